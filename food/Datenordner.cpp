@@ -1,0 +1,23 @@
+#include "Datenordner.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace Datenordner {
+
+QString ordner() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Tafelrat/");
+}
+
+std::optional<QString> pathForDataFile(const QString& key) {
+    const QString folder = ordner();
+    QDir().mkpath(folder);
+    if (key == QLatin1String("customdaten"))
+        return folder + QStringLiteral("TafelratCustomnutr.daten");
+    if (key == QLatin1String("plandaten"))
+        return folder + QStringLiteral("TafelratPlanmod.daten");
+    return std::nullopt;
+}
+
+} // namespace Datenordner

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the program keeps its files: the folder "Tafelrat/" under the user's data location
+// ($XDG_DATA_HOME, normally ~/.local/share).
+namespace Datenordner {
+
+QString ordner();
+
+// Path of the data file for "customdaten" (own foods) or "plandaten" (the plan); any other key,
+// compared exactly, gives none. Creates the data folder, with any missing parents, when absent.
+std::optional<QString> pathForDataFile(const QString& key);
+
+} // namespace Datenordner

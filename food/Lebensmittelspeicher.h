@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Datenmodul.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Loading and saving the food files.
+namespace Lebensmittelspeicher {
+
+// Resource path of the built-in database.
+inline const QString datenbankRessource = QStringLiteral(":/DatabaseIII.daten");
+
+struct Ladung {
+    Lebensmittelverzeichnis daten;
+    // Set when the file existed but could not be read: why, and where it was moved to.
+    std::optional<QString> fehler;
+    std::optional<QString> beiseitegelegtNach;
+};
+
+// Reads a food file. A missing file gives empty data and no error.
+Ladung laden(const QString& path);
+
+// Reads a user file (own foods, plan). A file that exists but cannot be read is moved aside to
+// "<name>.unlesbar-<date>" so that the next save cannot overwrite it.
+Ladung ladenOderBeiseitelegen(const QString& path);
+
+// Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
+// failure, or none on success.
+std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path);
+
+// Own foods: the whole dictionary is rewritten to the "customdaten" file.
+std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten);
+
+// The database list order: case-insensitive by key, then stably by the localised name under the
+// locale's collation.
+QStringList datenbankReihenfolge(QStringList keys,
+                                 const std::function<QString(const QString&)>& lokalisiere,
+                                 const QLocale& locale = QLocale());
+
+// The own-food list order at load: case-insensitive by name.
+QStringList eigeneReihenfolge(QStringList keys);
+
+} // namespace Lebensmittelspeicher

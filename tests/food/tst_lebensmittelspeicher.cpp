@@ -1,0 +1,159 @@
+// The data folder and the food files on disk.
+#include "Datenordner.h"
+#include "Lebensmittelarchiv.h"
+#include "Lebensmittelspeicher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Lebensmittelverzeichnis zweiLebensmittel() {
+    Datenmodul a;
+    a.setName(QStringLiteral("Mein Müsli"));
+    a.setkal(380);
+    a.setprotein(11.5f);
+    a.setuebergewicht(QStringLiteral("+"));
+    Datenmodul b;
+    b.setName(QStringLiteral("brot"));
+    b.setkh(41.25f);
+    return {{*a.name(), a}, {*b.name(), b}};
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class Lebensmittelspeichertest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+
+private slots:
+    void init() {
+        // Every case starts in a fresh, not yet existing data home with missing parents.
+        QVERIFY(m_home.isValid());
+        const QString xdg = m_home.path() + QStringLiteral("/%1/share").arg(QTest::currentTestFunction());
+        qputenv("XDG_DATA_HOME", xdg.toUtf8());
+    }
+
+    void dataFileKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("own foods") << "customdaten" << "TafelratCustomnutr.daten";
+        QTest::newRow("plan") << "plandaten" << "TafelratPlanmod.daten";
+        QTest::newRow("other case") << "Customdaten" << "";
+        QTest::newRow("trailing blank") << "customdaten " << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void dataFileKeys() {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const auto path = Datenordner::pathForDataFile(key);
+        QCOMPARE(path.has_value(), !file.isEmpty());
+        if (path)
+            QCOMPARE(*path, Datenordner::ordner() + file);
+        // The folder exists afterwards, parents included, whatever the key.
+        QVERIFY(QDir(Datenordner::ordner()).exists());
+        QVERIFY(Datenordner::ordner().endsWith(QLatin1String("/share/Tafelrat/")));
+    }
+
+    void savedFoodsComeBack() {
+        QCOMPARE(Lebensmittelspeicher::eigeneSpeichern(zweiLebensmittel()), std::nullopt);
+        const auto l =
+            Lebensmittelspeicher::laden(*Datenordner::pathForDataFile(QStringLiteral("customdaten")));
+        QVERIFY(!l.fehler);
+        QCOMPARE(l.daten.keys(), zweiLebensmittel().keys());
+        QCOMPARE(l.daten[QStringLiteral("Mein Müsli")].protein(), 11.5f);
+        QCOMPARE(l.daten[QStringLiteral("Mein Müsli")].uebergewicht(), std::optional<QString>("+"));
+    }
+
+    void missingFileIsEmptyWithoutError() {
+        const auto l = Lebensmittelspeicher::ladenOderBeiseitelegen(
+            *Datenordner::pathForDataFile(QStringLiteral("customdaten")));
+        QVERIFY(l.daten.isEmpty());
+        QVERIFY(!l.fehler);
+        QVERIFY(!l.beiseitegelegtNach);
+    }
+
+    void unreadableFileIsMovedAsideNotOverwritten() {
+        const QString path = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        const QByteArray damaged = Lebensmittelarchiv::schreiben(zweiLebensmittel()).left(100);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        const auto l = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
+        QVERIFY(l.daten.isEmpty());
+        QVERIFY(l.fehler);
+        QVERIFY(l.beiseitegelegtNach);
+        QVERIFY(l.beiseitegelegtNach->startsWith(path + QStringLiteral(".unlesbar-")));
+        QCOMPARE(contents(*l.beiseitegelegtNach), damaged);
+        QVERIFY(!QFile::exists(path));
+
+        // A second damaged file the same day gets a name of its own.
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("nonsense");
+        }
+        const auto second = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
+        QVERIFY(second.beiseitegelegtNach && *second.beiseitegelegtNach != *l.beiseitegelegtNach);
+        QCOMPARE(contents(*l.beiseitegelegtNach), damaged);
+    }
+
+    void failedSaveReportsAndKeepsOldFile() {
+        // A file whose name is as long as the file system allows: it can be written in place, but
+        // the temporary file of an atomic save cannot be created beside it, root or not.
+        Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        const QString path = Datenordner::ordner() + QString(255, QLatin1Char('x'));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("previous contents");
+        }
+        const auto why = Lebensmittelspeicher::speichern(zweiLebensmittel(), path);
+        QVERIFY(why.has_value());
+        QVERIFY(!why->isEmpty());
+        QCOMPARE(contents(path), QByteArray("previous contents"));
+    }
+
+    void saveIntoMissingFolderFails() {
+        const auto why = Lebensmittelspeicher::speichern(
+            zweiLebensmittel(), m_home.path() + QStringLiteral("/gibt/es/nicht/datei.daten"));
+        QVERIFY(why.has_value());
+    }
+
+    void databaseOrderFollowsShownNames() {
+        // Keys sort by their localisations; equal localisations keep the case-insensitive key order;
+        // a key without a localisation stands for itself.
+        const QHash<QString, QString> uebersetzung{{"Zwiebel", "Onion"},
+                                                   {"Apfel", "Apple"},
+                                                   {"Birne", "Pear"},
+                                                   {"apfelmus", "Apple"}};
+        auto lokal = [&](const QString& k) { return uebersetzung.value(k, k); };
+        const QStringList order = Lebensmittelspeicher::datenbankReihenfolge(
+            {"Zwiebel", "Birne", "apfelmus", "Apfel", "Karotte"}, lokal, QLocale(QLocale::English));
+        QCOMPARE(order, (QStringList{"Apfel", "apfelmus", "Karotte", "Zwiebel", "Birne"}));
+    }
+
+    void databaseOrderUsesLocaleCollation() {
+        auto selbst = [](const QString& k) { return k; };
+        const QStringList order = Lebensmittelspeicher::datenbankReihenfolge(
+            {"Zucker", "Äpfel", "apfel", "Orange"}, selbst, QLocale(QLocale::German));
+        QCOMPARE(order, (QStringList{"apfel", "Äpfel", "Orange", "Zucker"}));
+    }
+
+    void ownOrderIsCaseInsensitive() {
+        QCOMPARE(Lebensmittelspeicher::eigeneReihenfolge({"b", "A", "c", "B"}),
+                 (QStringList{"A", "b", "B", "c"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(Lebensmittelspeichertest)
+#include "tst_lebensmittelspeicher.moc"
