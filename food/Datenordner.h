@@ -14,4 +14,9 @@ QString ordner();
 // compared exactly, gives none. Creates the data folder, with any missing parents, when absent.
 std::optional<QString> pathForDataFile(const QString& key);
 
+// An imported food database that replaces the built-in one while it exists, and the English
+// names that come with it (one "key<TAB>name" a line).
+QString importierteDatenbank();
+QString importierteNamen();
+
 } // namespace Datenordner
