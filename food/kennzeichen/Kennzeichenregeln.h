@@ -1,10 +1,7 @@
 #pragma once
 
-// NOTE FROM THE LEAD (remove this note when you implement the library): this header is the fixed
-// interface between the food table's generator and the Swiss importer, which another developer
-// codes against right now. Implement it in Kennzeichenregeln.cpp with a CMakeLists.txt defining
-// the static library `tafelrat_kennzeichen` (QtCore only, links tafelrat_food). You may add
-// members or functions, but do not change or remove the ones below.
+// The rules that derive the four disease marks of a food from its group and values. They are
+// written out in docs/kennzeichen.md; the marks are guidance, not medical advice.
 
 #include <QString>
 
@@ -57,5 +54,9 @@ struct Ergebnis {
 };
 
 Ergebnis anwenden(const Grundlage& g);
+
+// Drinks are judged per 100 g like everything else, but with lower limits: a glass holds more
+// than 100 g and liquid energy hardly fills.
+bool istGetraenk(Gruppe g);
 
 } // namespace Kennzeichenregeln
