@@ -45,6 +45,46 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
     return l;
 }
 
+namespace {
+
+QHash<QString, QString> namenLesen(const QString& path) {
+    QHash<QString, QString> namen;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return namen;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            namen.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return namen;
+}
+
+} // namespace
+
+Datenbank datenbankLaden() {
+    Datenbank db;
+    const QString importiert = Datenordner::importierteDatenbank();
+    if (QFileInfo::exists(importiert)) {
+        Ladung l = laden(importiert);
+        if (!l.fehler) {
+            db.daten = std::move(l.daten);
+            db.englischeNamen = namenLesen(Datenordner::importierteNamen());
+            db.importiert = true;
+            return db;
+        }
+        db.fehler = QStringLiteral("%1: %2").arg(importiert, *l.fehler);
+    }
+    Ladung eingebaut = laden(datenbankRessource);
+    if (eingebaut.fehler && !db.fehler)
+        db.fehler = *eingebaut.fehler;
+    db.daten = std::move(eingebaut.daten);
+    return db;
+}
+
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path) {
     QByteArray bytes;
     try {

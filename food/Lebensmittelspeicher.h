@@ -2,6 +2,7 @@
 
 #include "Datenmodul.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -27,6 +28,17 @@ Ladung laden(const QString& path);
 // Reads a user file (own foods, plan). A file that exists but cannot be read is moved aside to
 // "<name>.unlesbar-<date>" so that the next save cannot overwrite it.
 Ladung ladenOderBeiseitelegen(const QString& path);
+
+// The food database: an imported one in the data folder while it exists and can be read,
+// otherwise the built-in one.
+struct Datenbank {
+    Lebensmittelverzeichnis daten;
+    QHash<QString, QString> englischeNamen; // only for an imported database
+    bool importiert = false;
+    // Why an imported database could not be used, or why none could be read at all.
+    std::optional<QString> fehler;
+};
+Datenbank datenbankLaden();
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success.

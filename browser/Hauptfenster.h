@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTableView;
+
+// The main window and its controls. Every control that the controller works with is a member
+// here, named as the controller knows it and carrying that name as its objectName.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(QWidget* parent = nullptr);
+
+    QTableView* Tabelle;
+    QTabWidget* DatenAnsicht;
+    QLineEdit* LManzahl;
+    QGroupBox* sichernBox;
+    QPushButton* sichernknopf;
+    QPushButton* loeschenknopf;
+    QCheckBox* direkteuebernahme;
+
+    // Display page "eins": name, energy, sixteen nutrients, marks.
+    QLineEdit* feldA;
+    QLineEdit* feldB;
+    QLabel* feldBeinaus;
+    QLineEdit* joulefeld;
+    QLabel* joulefeldeinaus;
+    std::array<QLineEdit*, 16> naehrstofffelder; // proteinfeld ... vitcfeld
+    std::array<QLabel*, 16> naehrstoffbeschriftungen; // proteineinaus ... vitcfeldeinaus
+    QLineEdit* uebergewichtfeld;
+    QLineEdit* diabetesfeld;
+    QLineEdit* gichtfeld;
+    QLineEdit* hkkfeld;
+    QWidget* proteinanzeige;
+    QWidget* fettanzeige;
+    QWidget* khanzeige;
+    std::array<QSlider*, 3> lebensmittelmenge;        // lebensmittelmenge, ...2, ...3
+    std::array<QLabel*, 3> anzeigelebensmittelmenge; // anzeigelebensmittelmenge, ...2, ...3
+
+    // Page "vier": the energy split.
+    QWidget* nahrview;
+
+    // Page "zwei": share of the daily need.
+    std::array<QLineEdit*, 12> tagesbedarffelder; // catagesbedarffeld ... vitctagesbedarffeld
+    QGroupBox* beurteilungbox;
+    QLineEdit* gesamtbeurteilungfeld;
+    QWidget* aview;
+
+    // Page "drei": bread units and relations.
+    QWidget* kanaview;
+    QWidget* macaview;
+    QWidget* beview;
+    QLineEdit* kanafeld;
+    QLineEdit* macafeld;
+    QLineEdit* befeld;
+    QLineEdit* kaefeld;
+
+    // Search, and the profile search on page "fünf".
+    QLineEdit* suchfeld;
+    QProgressBar* suchfortschritt;
+    QWidget* suchprofileinaus;
+    std::array<QCheckBox*, 6> suchprofil; // the six cells of suchprofileinaus
+    QComboBox* proteingroesserkleiner;
+    QComboBox* kaloriengroesserkleiner;
+    QLineEdit* proteineingabe;
+    QLineEdit* kalorieneingabe;
+    QComboBox* uebergewichtprofil;
+    QComboBox* diabetesprofil;
+    QComboBox* gichtprofil;
+    QComboBox* hkkprofil;
+    QPushButton* profilsuchknopf;
+
+    // Own-food input sheet.
+    QDialog* einfenster;
+    QLineEdit* EingabeFensterfeldA;
+    QLineEdit* EingabeFensterfeldB;
+    std::array<QLineEdit*, 16> eingabeNaehrstofffelder; // EingabeFensterproteinfeld ...
+    std::array<QComboBox*, 4> eingabeKennzeichen;       // EingabeFensteruebergewicht ...
+
+    // Field-name stems of the sixteen nutrients, in record order after kal.
+    static const std::array<const char*, 16> naehrstoffe;
+
+signals:
+    void schliesst();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* seiteEins();
+    QWidget* seiteZwei();
+    QWidget* seiteDrei();
+    QWidget* seiteVier();
+    QWidget* seiteFuenf();
+    QLayout* mengenzeile(int index);
+    void eingabefensterAufbauen();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+// The food table: three independent name lists side by side, the database foods ("name"), the
+// own foods ("eigen") and the last search's hits ("such"). It has one row per database food;
+// the shorter columns are empty below their last entry. Cells show the localised names.
+class Lebensmitteltabelle : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Spalte { Name, Eigen, Such, AnzahlSpalten };
+    static QString kennung(int spalte);
+
+    Lebensmitteltabelle(const QStringList& datenbank, const QStringList& eigene,
+                        const QStringList& treffer, QObject* parent = nullptr);
+
+    // The lists changed: show them anew.
+    void neuLaden();
+
+    // The list entry at a cell, or none below the column's last entry.
+    std::optional<QString> eintrag(int spalte, int zeile) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const QStringList& liste(int spalte) const;
+
+    const QStringList& m_datenbank;
+    const QStringList& m_eigene;
+    const QStringList& m_treffer;
+};

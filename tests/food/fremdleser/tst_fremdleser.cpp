@@ -1,0 +1,68 @@
+// Files written by our writer read the same with an independent typedstream reader.
+#include "Lebensmittelarchiv.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <bit>
+
+class Fremdleser : public QObject {
+    Q_OBJECT
+private slots:
+    void independentReaderSeesTheSame() {
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        const QString modules = QStringLiteral(TAFELRAT_INTEROP_MODULES);
+        if (node.isEmpty() || !QFile::exists(modules + QStringLiteral("/node-typedstream")))
+            QSKIP("node or node-typedstream not installed");
+
+        Datenmodul a;
+        a.setName(QStringLiteral("Äpfel, getrocknet"));
+        const float werte[] = {243, 1.4f, 0.3f, 57, 10.7f, 0, 5, 450, 14, -0.0f, 16, 1.4f, 0.1f,
+                               std::bit_cast<float>(1u), 1e-30f, 123456.78f, 3.4e38f};
+        for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
+            a.setWert(Datenmodul::Feld(i), werte[i]);
+        a.setuebergewicht(QStringLiteral("+"));
+        a.setdiabetes(QStringLiteral("0"));
+        a.setgicht(QString());
+        Datenmodul ohneName;
+        ohneName.setkal(12.5f);
+        const Lebensmittelverzeichnis daten{{*a.name(), a}, {QStringLiteral("ohne Name"), ohneName}};
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("eigene.daten"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(Lebensmittelarchiv::schreiben(daten));
+        out.close();
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NODE_PATH"), modules);
+        p.setProcessEnvironment(env);
+        p.start(node, {QStringLiteral(TAFELRAT_INTEROP_SCRIPT), path});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+
+        QStringList expected;
+        for (auto it = daten.cbegin(); it != daten.cend(); ++it) {
+            const Datenmodul& d = it.value();
+            QStringList cells{it.key(), QStringLiteral("Datenmodul"),
+                              d.name().value_or(QStringLiteral("<nil>"))};
+            for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
+                cells << QStringLiteral("%1").arg(std::bit_cast<quint32>(d.wert(Datenmodul::Feld(i))),
+                                                  8, 16, QLatin1Char('0'));
+            for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+                cells << d.kennzeichen(Datenmodul::Kennzeichen(k)).value_or(QStringLiteral("<nil>"));
+            expected << cells.join(QLatin1Char('\t'));
+        }
+        const QStringList got =
+            QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(got, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(Fremdleser)
+#include "tst_fremdleser.moc"
