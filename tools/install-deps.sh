@@ -8,7 +8,6 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 libgl-dev
     libbenchmark-dev
-    nodejs npm
 )
 
 missing=()
@@ -17,6 +16,9 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+# npm fetches the independent archive reader for the interoperability test; a machine may have
+# it from elsewhere than Debian's packages.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
