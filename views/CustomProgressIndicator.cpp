@@ -17,11 +17,17 @@ void CustomProgressIndicator::setDoubleValue(double wert) {
     update();
 }
 
-void CustomProgressIndicator::setMaxValue(double maximum) { m_maxValue = maximum; }
+void CustomProgressIndicator::setMaxValue(double maximum) {
+    m_maxValue = maximum;
+}
 
-void CustomProgressIndicator::setMinValue(double minimum) { m_minValue = minimum; }
+void CustomProgressIndicator::setMinValue(double minimum) {
+    m_minValue = minimum;
+}
 
-QSize CustomProgressIndicator::sizeHint() const { return {120, 14}; }
+QSize CustomProgressIndicator::sizeHint() const {
+    return {120, 14};
+}
 
 void CustomProgressIndicator::paintEvent(QPaintEvent*) {
     QPainter painter(this);

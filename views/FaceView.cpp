@@ -6,16 +6,24 @@
 
 FaceView::FaceView(QWidget* parent) : QWidget(parent) {}
 
-void FaceView::setImage(const QPixmap& b) { bild = b; }
-void FaceView::setImage2(const QPixmap& b) { bild2 = b; }
-void FaceView::setImage3(const QPixmap& b) { bild3 = b; }
+void FaceView::setImage(const QPixmap& b) {
+    bild = b;
+}
+void FaceView::setImage2(const QPixmap& b) {
+    bild2 = b;
+}
+void FaceView::setImage3(const QPixmap& b) {
+    bild3 = b;
+}
 
 void FaceView::entscheidung(int nummer) {
     m_entscheidungszahl = nummer;
     update();
 }
 
-QSize FaceView::sizeHint() const { return {64, 64}; }
+QSize FaceView::sizeHint() const {
+    return {64, 64};
+}
 
 void FaceView::paintEvent(QPaintEvent*) {
     if (bild.isNull())

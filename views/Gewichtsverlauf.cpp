@@ -16,6 +16,7 @@ constexpr qreal achseRechts = 320;
 constexpr qreal achseOben = 230;
 constexpr qreal wochenX[] = {2, 80, 160, 240, 320};
 constexpr qreal wochenlinieOben = 190;
+constexpr qreal zonenbreite = 320; // the bands reach 2 points past the arrow's tip
 
 const QColor rot{255, 0, 0};
 const QColor gruen{0, 255, 0};
@@ -37,18 +38,22 @@ Wochengewichte gewichtsprognose(float startgewicht, int kalorienbedarf, int kalo
     return {w0, w1, w2, w3, w4};
 }
 
-float unteresBmiGewicht(float groesseMeter) { return 20 * groesseMeter * groesseMeter; }
-float oberesBmiGewicht(float groesseMeter) { return 25 * groesseMeter * groesseMeter; }
+float unteresBmiGewicht(float groesseMeter) {
+    return 20 * groesseMeter * groesseMeter;
+}
+float oberesBmiGewicht(float groesseMeter) {
+    return 25 * groesseMeter * groesseMeter;
+}
 
 Verlaufsdiagramm verlaufsdiagramm(const Wochengewichte& gewichte, float unteresbmigewicht,
                                   float oberesbmigewicht) {
     Verlaufsdiagramm d;
-    const qreal breite = achseRechts - achseLinks;
-    d.zonen[0] = {QRectF(achseLinks, oberesbmigewicht, breite, achseOben - oberesbmigewicht), rot};
-    d.zonen[1] = {QRectF(achseLinks, achseUnten, breite, unteresbmigewicht), rot};
-    d.zonen[2] = {QRectF(achseLinks, unteresbmigewicht, breite,
-                         oberesbmigewicht - unteresbmigewicht),
-                  gruen};
+    d.zonen[0] = {QRectF(achseLinks, oberesbmigewicht, zonenbreite, achseOben - oberesbmigewicht),
+                  rot};
+    d.zonen[1] = {QRectF(achseLinks, achseUnten, zonenbreite, unteresbmigewicht), rot};
+    d.zonen[2] = {
+        QRectF(achseLinks, unteresbmigewicht, zonenbreite, oberesbmigewicht - unteresbmigewicht),
+        gruen};
 
     // Without a start weight there is nothing to project: from the second week on the values
     // are not even finite numbers.
@@ -56,16 +61,16 @@ Verlaufsdiagramm verlaufsdiagramm(const Wochengewichte& gewichte, float unteresb
                                                          [](float g) { return std::isfinite(g); });
     if (d.hatGewichtslinie) {
         for (int woche = 0; woche < 4; ++woche)
-            d.striche.push_back({QLineF(wochenX[woche], gewichte[woche], wochenX[woche + 1],
-                                        gewichte[woche + 1]),
-                                 3.5, blau});
+            d.striche.push_back(
+                {QLineF(wochenX[woche], gewichte[woche], wochenX[woche + 1], gewichte[woche + 1]),
+                 3.5, blau});
     }
 
     d.striche.push_back({QLineF(achseLinks, achseUnten, achseRechts, achseUnten), 2.3, schwarz});
     for (int woche = 1; woche <= 3; ++woche)
-        d.striche.push_back({QLineF(wochenX[woche], achseUnten, wochenX[woche] + 1,
-                                    wochenlinieOben),
-                             0.3, schwarz});
+        d.striche.push_back(
+            {QLineF(wochenX[woche], achseUnten, wochenX[woche] + 1, wochenlinieOben), 0.3,
+             schwarz});
     d.striche.push_back({QLineF(achseLinks, achseUnten, achseLinks, achseOben), 2.3, schwarz});
     d.striche.push_back({QLineF(achseRechts, achseUnten, 313, 9), 2.3, schwarz});
     d.striche.push_back({QLineF(achseLinks, achseOben, 9, 227), 2.3, schwarz});

@@ -31,7 +31,7 @@ struct Verlaufsdiagramm {
         QColor farbe;
     };
 
-    std::array<Zone, 3> zonen; // upper red, lower red, green, in drawing order
+    std::array<Zone, 3> zonen;   // upper red, lower red, green, in drawing order
     std::vector<Strich> striche; // weight line, axes, week lines, arrows, in drawing order
     bool hatGewichtslinie = false;
 };

@@ -11,7 +11,9 @@ void GewichtsverlaufView::wert1(int gewichtKg) {
     m_prognose[0] = m_gewicht;
 }
 
-void GewichtsverlaufView::wert2(int kalorienbedarf) { m_kalorienbedarf = kalorienbedarf; }
+void GewichtsverlaufView::wert2(int kalorienbedarf) {
+    m_kalorienbedarf = kalorienbedarf;
+}
 
 void GewichtsverlaufView::wert3(int kalorienerrechnet) {
     m_kalorienerrechnet = kalorienerrechnet;
@@ -26,8 +28,12 @@ void GewichtsverlaufView::wert4(float groesseMeter) {
     update();
 }
 
-QSize GewichtsverlaufView::sizeHint() const { return {322, 230}; }
-QSize GewichtsverlaufView::minimumSizeHint() const { return {322, 230}; }
+QSize GewichtsverlaufView::sizeHint() const {
+    return {322, 230};
+}
+QSize GewichtsverlaufView::minimumSizeHint() const {
+    return {322, 230};
+}
 
 void GewichtsverlaufView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -37,7 +43,8 @@ void GewichtsverlaufView::paintEvent(QPaintEvent*) {
     for (const auto& zone : diagramm.zonen)
         painter.fillRect(zone.rechteck, zone.farbe);
     for (const auto& strich : diagramm.striche) {
-        painter.setPen(QPen(strich.farbe, strich.breite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setPen(
+            QPen(strich.farbe, strich.breite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawLine(strich.linie);
     }
 }

@@ -14,10 +14,10 @@ public:
     explicit GewichtsverlaufView(QWidget* parent = nullptr);
 
     // Call in this order whenever the projection changes.
-    void wert1(int gewichtKg);          // start weight; no redraw
-    void wert2(int kalorienbedarf);     // daily need in kcal at the start weight; no redraw
-    void wert3(int kalorienerrechnet);  // daily intake in kcal; projects the weeks, redraws
-    void wert4(float groesseMeter);     // height, gives the bands; redraws
+    void wert1(int gewichtKg);         // start weight; no redraw
+    void wert2(int kalorienbedarf);    // daily need in kcal at the start weight; no redraw
+    void wert3(int kalorienerrechnet); // daily intake in kcal; projects the weeks, redraws
+    void wert4(float groesseMeter);    // height, gives the bands; redraws
 
     float gewicht() const { return m_gewicht; }
     int kalorienbedarf() const { return m_kalorienbedarf; }

@@ -19,7 +19,7 @@ void torte(Tortenstueck* stuecke, QPointF mitte, qreal radius, Energieanteile an
 } // namespace
 
 std::array<Tortenstueck, 6> naehrstofftorten(qreal breite, qreal hoehe, Energieanteile soll,
-                                            Energieanteile ist) {
+                                             Energieanteile ist) {
     const qreal radius = breite / 5;
     const qreal y = (hoehe + 90) / 2;
     std::array<Tortenstueck, 6> stuecke;

@@ -25,4 +25,4 @@ struct Tortenstueck {
 // The six slices of both pies in drawing order: left pie (recommended) green, blue, yellow,
 // then right pie (actual) green, blue, yellow.
 std::array<Tortenstueck, 6> naehrstofftorten(qreal breite, qreal hoehe, Energieanteile soll,
-                                            Energieanteile ist);
+                                             Energieanteile ist);

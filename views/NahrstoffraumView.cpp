@@ -31,7 +31,9 @@ void NahrstoffraumView::grammkreisMitProtein(int protein, int kohlenhydraten, in
     update();
 }
 
-QSize NahrstoffraumView::sizeHint() const { return {300, 250}; }
+QSize NahrstoffraumView::sizeHint() const {
+    return {300, 250};
+}
 
 void NahrstoffraumView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -33,7 +33,9 @@ void WertungView::drawabalken(int prozent) {
     update();
 }
 
-QSize WertungView::sizeHint() const { return {120, 20}; }
+QSize WertungView::sizeHint() const {
+    return {120, 20};
+}
 
 void WertungView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

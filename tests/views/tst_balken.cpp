@@ -40,21 +40,21 @@ private slots:
         QTest::newRow("abgerundet") << QSizeF(100, 20) << 33.0 << 4.0 << true
                                     << QRectF(4, 4, 92, 12) << 6.0 << QRectF(6, 6, 26, 8) << 4.0;
         // floor(92 x 0.05) = 4 leaves nothing inside the gap: outline only.
-        QTest::newRow("nur Umriss") << QSizeF(100, 20) << 5.0 << 4.0 << true
-                                    << QRectF(4, 4, 92, 12) << 6.0 << QRectF() << 0.0;
+        QTest::newRow("nur Umriss") << QSizeF(100, 20) << 5.0 << 4.0 << true << QRectF(4, 4, 92, 12)
+                                    << 6.0 << QRectF() << 0.0;
         QTest::newRow("hoch") << QSizeF(200, 40) << 100.0 << 4.0 << true << QRectF(4, 4, 192, 32)
                               << 16.0 << QRectF(6, 6, 188, 28) << 14.0;
         QTest::newRow("zu flach") << QSizeF(100, 8) << 100.0 << 4.0 << false << QRectF() << 0.0
                                   << QRectF() << 0.0;
 
         // Progress bar, 1 point from the bounds; its values are not clamped.
-        QTest::newRow("Fortschritt halb") << QSizeF(100, 14) << 50.0 << 1.0 << true
-                                          << QRectF(1, 1, 98, 12) << 6.0 << QRectF(3, 3, 45, 8)
-                                          << 4.0;
+        QTest::newRow("Fortschritt halb")
+            << QSizeF(100, 14) << 50.0 << 1.0 << true << QRectF(1, 1, 98, 12) << 6.0
+            << QRectF(3, 3, 45, 8) << 4.0;
         // floor(98 x 1.2) = 117: past the outline's right end.
-        QTest::newRow("Fortschritt 120") << QSizeF(100, 14) << 120.0 << 1.0 << true
-                                         << QRectF(1, 1, 98, 12) << 6.0
-                                         << QRectF(3, 3, 113, 8) << 4.0;
+        QTest::newRow("Fortschritt 120")
+            << QSizeF(100, 14) << 120.0 << 1.0 << true << QRectF(1, 1, 98, 12) << 6.0
+            << QRectF(3, 3, 113, 8) << 4.0;
     }
 
     void geometrie() {
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(qAlpha(farbeBei(bild, 75.5, 10.5).rgba()), 0); // inside the outline, unfilled
         QCOMPARE(qAlpha(farbeBei(bild, 50.5, 5.5).rgba()), 0);  // gap between outline and fill
         QCOMPARE(qAlpha(farbeBei(bild, 50.5, 2.5).rgba()), 0);  // outside the outline
-        QVERIFY(qAlpha(farbeBei(bild, 75.5, 15.5).rgba()) > 0);  // outline's upper edge
-        QVERIFY(qAlpha(farbeBei(bild, 75.5, 3.5).rgba()) > 0);   // outline's lower edge
+        QVERIFY(qAlpha(farbeBei(bild, 75.5, 15.5).rgba()) > 0); // outline's upper edge
+        QVERIFY(qAlpha(farbeBei(bild, 75.5, 3.5).rgba()) > 0);  // outline's lower edge
         QCOMPARE(farbeBei(bild, 75.5, 15.5).toRgb().blue(), 255);
     }
 

@@ -26,7 +26,9 @@ QPixmap viergeteilt(int seite) {
     return p;
 }
 
-QColor mitte(const QImage& bild) { return bild.pixelColor(bild.width() / 2, bild.height() / 2); }
+QColor mitte(const QImage& bild) {
+    return bild.pixelColor(bild.width() / 2, bild.height() / 2);
+}
 
 } // namespace
 
@@ -69,8 +71,9 @@ private slots:
         const struct {
             int nummer;
             QColor farbe;
-        } faelle[] = {{1, Qt::red}, {2, Qt::green}, {3, Qt::blue}, {0, Qt::transparent},
-                      {4, Qt::transparent}, {-1, Qt::transparent}, {2, Qt::green}};
+        } faelle[] = {{1, Qt::red},         {2, Qt::green},       {3, Qt::blue},
+                      {0, Qt::transparent}, {4, Qt::transparent}, {-1, Qt::transparent},
+                      {2, Qt::green}};
         for (const auto& f : faelle) {
             v.entscheidung(f.nummer);
             QCOMPARE(v.entscheidungszahl(), f.nummer);

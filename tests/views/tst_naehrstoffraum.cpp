@@ -1,7 +1,7 @@
 // The two energy-split pies: wedge angles and what lands on screen.
 #include "Bildpruefung.h"
-#include "NahrstoffraumView.h"
 #include "Naehrstofftorten.h"
+#include "NahrstoffraumView.h"
 
 #include <QTest>
 
