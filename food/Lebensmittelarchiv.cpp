@@ -12,6 +12,13 @@ namespace Lebensmittelarchiv {
 namespace {
 
 const QByteArray recordClass = "Datenmodul";
+
+using Klassenkette = std::vector<QByteArray>;
+const std::vector<Klassenkette> stringChains = {{"NSString", "NSObject"},
+                                                {"NSMutableString", "NSString", "NSObject"}};
+const std::vector<Klassenkette> recordChains = {{recordClass, "NSObject"}};
+const std::vector<Klassenkette> dictionaryChains = {
+    {"NSMutableDictionary", "NSDictionary", "NSObject"}, {"NSDictionary", "NSObject"}};
 const QByteArray floatsOneGroup(Datenmodul::AnzahlFelder, 'f');
 const QByteArray floatsArray = "[17f]";
 
@@ -25,7 +32,7 @@ QString chainText(const std::vector<const TableEntry*>& chain) {
 }
 
 // Checks the class chain of an object against the accepted spellings.
-void expectChain(const Archive& a, int ref, const std::vector<std::vector<QByteArray>>& accepted,
+void expectChain(const Archive& a, int ref, const std::vector<Klassenkette>& accepted,
                  qint64 versionOfFirst, const QString& what) {
     const auto chain = a.classChain(ref);
     for (const auto& names : accepted) {
@@ -56,9 +63,7 @@ std::optional<QString> string(const Archive& a, const Value& v, qint64 at) {
         return std::nullopt;
     if (v.kind != Value::Kind::Ref || a.entry(v.ref).kind != TableEntry::Kind::Object)
         fail(at, QStringLiteral("Zeichenkette erwartet"));
-    expectChain(a, v.ref,
-                {{"NSString", "NSObject"}, {"NSMutableString", "NSString", "NSObject"}}, 1,
-                QStringLiteral("NSString"));
+    expectChain(a, v.ref, stringChains, 1, QStringLiteral("NSString"));
     const TableEntry& e = a.entry(v.ref);
     if (e.groups.size() != 1)
         fail(e.offset, QStringLiteral("Zeichenkette mit %1 Gruppen").arg(e.groups.size()));
@@ -75,7 +80,7 @@ std::optional<QString> string(const Archive& a, const Value& v, qint64 at) {
 Datenmodul record(const Archive& a, const Value& v, qint64 at) {
     if (v.kind != Value::Kind::Ref || a.entry(v.ref).kind != TableEntry::Kind::Object)
         fail(at, QStringLiteral("Lebensmittel erwartet"));
-    expectChain(a, v.ref, {{recordClass, "NSObject"}}, 0, QStringLiteral("Datenmodul v0"));
+    expectChain(a, v.ref, recordChains, 0, QStringLiteral("Datenmodul v0"));
     const TableEntry& e = a.entry(v.ref);
     const std::vector<Group>& g = e.groups;
     Datenmodul d;
@@ -117,9 +122,7 @@ Lebensmittelverzeichnis auslesen(const Archive& a) {
     const Value& root = a.groups.front().values.front();
     if (root.kind != Value::Kind::Ref)
         fail(16, QStringLiteral("Wurzelobjekt fehlt"));
-    expectChain(a, root.ref,
-                {{"NSMutableDictionary", "NSDictionary", "NSObject"}, {"NSDictionary", "NSObject"}},
-                0, QStringLiteral("NSDictionary"));
+    expectChain(a, root.ref, dictionaryChains, 0, QStringLiteral("NSDictionary"));
     const TableEntry& dict = a.entry(root.ref);
     const std::vector<Group>& g = dict.groups;
     if (g.empty())
