@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Datenmodul.h"
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// An imported database in the data folder: the food archive and its English names, which the
+// program loads at start in place of the built-in database.
+namespace Importinstallation {
+
+// Writes both files, replacing an earlier import. All or nothing: on failure the previous files
+// are left as they were. Returns why it failed, or none.
+std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
+                                  const QMap<QString, QString>& englisch);
+
+// Removes the imported database and its names, so that the next start uses the built-in
+// database. Nothing to remove is no failure. Returns why it failed, or none.
+std::optional<QString> zurueckZurEingebauten();
+
+// Whether an imported database is installed.
+bool eingerichtet();
+
+} // namespace Importinstallation

@@ -1,0 +1,236 @@
+#include "SchweizerImport.h"
+
+#include "CsvReader.h"
+#include "Importinstallation.h"
+#include "Kennzeichenregeln.h"
+#include "Lokalisierung.h"
+#include "Schweizerkategorien.h"
+#include "Schweizerspalten.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace SchweizerImport {
+namespace {
+
+using namespace Schweizerspalten;
+
+const QString pro100g = QStringLiteral("per 100g edible portion");
+const QString pro100ml = QStringLiteral("per 100ml food volume");
+
+// Plain decimals as the export writes them: digits, optionally a point and more digits.
+std::optional<double> zahl(const QString& zelle) {
+    const qsizetype punkt = zelle.indexOf(u'.');
+    const qsizetype ende = punkt < 0 ? zelle.size() : punkt;
+    if (ende == 0 || (punkt >= 0 && punkt + 1 == zelle.size()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < zelle.size(); ++i) {
+        if (i != punkt && !(zelle[i] >= u'0' && zelle[i] <= u'9'))
+            return std::nullopt;
+    }
+    return zelle.toDouble();
+}
+
+class Zeilenleser {
+public:
+    Zeilenleser(const Spaltenplan& plan, const CsvRecord& zeile, Ergebnis& ergebnis)
+        : m_plan(plan), m_zeile(zeile), m_ergebnis(ergebnis) {}
+
+    void lesen() {
+        const QStringList& f = m_zeile.fields;
+        if (f.size() != m_plan.anzahl)
+            throw Importfehler(lokalisiert(QStringLiteral("Die Zeile hat %1 Felder, die "
+                                                          "Kopfzeile %2"))
+                                   .arg(f.size())
+                                   .arg(m_plan.anzahl),
+                               m_zeile.line);
+        const QString& name = f[m_plan.nameDeutsch];
+        const QString& englisch = f[m_plan.nameEnglisch];
+        if (name.isEmpty())
+            fehler(m_plan.nameDeutsch, lokalisiert(QStringLiteral("Der deutsche Name fehlt")));
+        pruefeName(m_plan.nameDeutsch);
+        pruefeName(m_plan.nameEnglisch);
+        dichteLesen();
+
+        std::array<float, AnzahlBestandteile> werte{};
+        for (int b = 0; b < AnzahlBestandteile; ++b)
+            werte[size_t(b)] = wert(Bestandteil(b));
+        if (m_proMilliliter)
+            ++m_ergebnis.proMilliliter;
+
+        Datenmodul d;
+        for (int b = 0; b < Datenmodul::AnzahlFelder; ++b)
+            d.setWert(Datenmodul::Feld(b), werte[size_t(b)]);
+        kennzeichnen(d, werte, name);
+        const QString key = eindeutigerKey(name);
+        d.setName(key);
+        m_ergebnis.daten.insert(key, d);
+        if (!englisch.isEmpty())
+            m_ergebnis.englisch.insert(key, englisch);
+    }
+
+private:
+    [[noreturn]] void fehler(qsizetype spalte, const QString& text) const {
+        throw Importfehler(text, m_zeile.line, spalte + 1);
+    }
+
+    // The names file holds one name a line, key and name separated by a tab.
+    void pruefeName(qsizetype spalte) const {
+        const QString& name = m_zeile.fields[spalte];
+        if (name.contains(u'\t') || name.contains(u'\n') || name.contains(u'\r'))
+            fehler(spalte, lokalisiert(QStringLiteral(
+                               "Der Name enthält einen Tabulator oder Zeilenumbruch")));
+    }
+
+    void dichteLesen() {
+        const QString& zelle = m_zeile.fields[m_plan.dichte];
+        if (zelle.isEmpty())
+            return;
+        const auto d = zahl(zelle);
+        if (!d)
+            fehler(m_plan.dichte, lokalisiert(QStringLiteral("„%1“ ist keine Zahl")).arg(zelle));
+        if (*d <= 0)
+            fehler(m_plan.dichte,
+                   lokalisiert(QStringLiteral("Das spezifische Gewicht muss grösser als 0 sein")));
+        m_dichte = *d;
+    }
+
+    float wert(Bestandteil b) {
+        const Komponente& k = m_plan.komponenten[size_t(b)];
+        const QStringList& f = m_zeile.fields;
+        const QString& zelle = f[k.wert];
+        const QString kopf = QString::fromUtf8(bestandteile[size_t(b)].kopf);
+        if (zelle.isEmpty()) {
+            ++m_ergebnis.fehlendeWerte;
+            ++m_ergebnis.fehlendNachSpalte[kopf];
+            return 0;
+        }
+        const auto v = zahl(zelle);
+        if (!v)
+            fehler(k.wert, lokalisiert(QStringLiteral("„%1“ ist keine Zahl (%2)")).arg(zelle, kopf));
+        const auto einheit = Einheiten::ausSchweizerText(f[k.einheit]);
+        if (!einheit)
+            fehler(k.einheit, lokalisiert(QStringLiteral("Unbekannte Einheit „%1“ (%2)"))
+                                  .arg(f[k.einheit], kopf));
+        auto umgerechnet = Einheiten::umrechnen(*v, *einheit, bestandteile[size_t(b)].ziel);
+        if (!umgerechnet)
+            fehler(k.einheit, lokalisiert(QStringLiteral("Die Einheit „%1“ passt nicht zu %2"))
+                                  .arg(f[k.einheit], kopf));
+        if (f[k.bezug] == pro100ml) {
+            if (!m_dichte)
+                fehler(m_plan.dichte,
+                       lokalisiert(QStringLiteral(
+                           "Werte je 100 ml ohne spezifisches Gewicht lassen sich nicht auf "
+                           "100 g umrechnen")));
+            *umgerechnet /= *m_dichte;
+            m_proMilliliter = true;
+        } else if (f[k.bezug] != pro100g) {
+            fehler(k.bezug,
+                   lokalisiert(QStringLiteral("Unbekannte Bezugsgrösse „%1“ (%2)")).arg(f[k.bezug], kopf));
+        }
+        return float(*umgerechnet);
+    }
+
+    void kennzeichnen(Datenmodul& d, const std::array<float, AnzahlBestandteile>& w,
+                      const QString& name) const {
+        Kennzeichenregeln::Grundlage g;
+        g.gruppe = Schweizerkategorien::gruppe(m_zeile.fields[m_plan.kategorieDeutsch], name);
+        g.kal = w[Energie];
+        g.protein = w[Protein];
+        g.fett = w[Fett];
+        g.kh = w[Kohlenhydrate];
+        g.zucker = w[Zucker];
+        g.gesaettigteFettsaeuren = w[GesaettigteFettsaeuren];
+        g.alkohol = w[Alkohol];
+        g.bs = w[Ballaststoffe];
+        g.chol = w[Cholesterin];
+        g.na = w[Natrium];
+        const Kennzeichenregeln::Ergebnis k = Kennzeichenregeln::anwenden(g);
+        d.setuebergewicht(k.uebergewicht);
+        d.setdiabetes(k.diabetes);
+        d.setgicht(k.gicht);
+        d.sethkk(k.hkk);
+    }
+
+    // The first food of a name keeps it, so that plans referring to it stay valid when a later
+    // release adds a namesake; every later one is told apart by its ID, which is stable.
+    QString eindeutigerKey(const QString& name) const {
+        if (!m_ergebnis.daten.contains(name))
+            return name;
+        const QString& id = m_zeile.fields[m_plan.id];
+        const QString key = QStringLiteral("%1 (ID %2)").arg(name, id);
+        if (id.isEmpty() || m_ergebnis.daten.contains(key))
+            fehler(m_plan.nameDeutsch,
+                   lokalisiert(QStringLiteral("Der Name „%1“ kommt mehrmals vor und lässt sich "
+                                              "nicht durch die ID unterscheiden"))
+                       .arg(name));
+        m_ergebnis.umbenannt.push_back(key);
+        return key;
+    }
+
+    const Spaltenplan& m_plan;
+    const CsvRecord& m_zeile;
+    Ergebnis& m_ergebnis;
+    std::optional<double> m_dichte;
+    bool m_proMilliliter = false;
+};
+
+QString keineSchweizerTabelle(const QString& grund) {
+    return lokalisiert(QStringLiteral("Die Datei ist keine Tabelle der Schweizer "
+                                      "Nährwertdatenbank (generische Lebensmittel): %1"))
+        .arg(grund);
+}
+
+} // namespace
+
+Ergebnis lesen(QByteArrayView text) {
+    try {
+        CsvReader csv(text);
+        std::optional<CsvRecord> kopf;
+        try {
+            kopf = csv.next();
+        } catch (const CsvError& e) {
+            throw Importfehler(keineSchweizerTabelle(e.message()), e.line(), e.column());
+        }
+        if (!kopf)
+            throw Importfehler(keineSchweizerTabelle(lokalisiert(QStringLiteral("sie ist leer"))));
+        const Spaltenplan plan = ausKopfzeile(kopf->fields);
+        Ergebnis ergebnis;
+        while (const auto zeile = csv.next())
+            Zeilenleser(plan, *zeile, ergebnis).lesen();
+        if (ergebnis.daten.isEmpty())
+            throw Importfehler(lokalisiert(QStringLiteral("Die Datei enthält keine Lebensmittel")));
+        return ergebnis;
+    } catch (const CsvError& e) {
+        throw Importfehler(e.message(), e.line(), e.column());
+    }
+}
+
+Ergebnis lesen(QIODevice& device) {
+    const QString zuGross =
+        lokalisiert(QStringLiteral("Die Datei ist grösser als %1 MB und wird nicht gelesen"))
+            .arg(groessteDatei / (1024 * 1024));
+    if (!device.isReadable())
+        throw Importfehler(lokalisiert(QStringLiteral("Die Datei ist nicht zum Lesen geöffnet")));
+    if (!device.isSequential() && device.size() > groessteDatei)
+        throw Importfehler(zuGross);
+    const QByteArray bytes = device.read(groessteDatei + 1);
+    if (bytes.size() > groessteDatei)
+        throw Importfehler(zuGross);
+    return lesen(QByteArrayView(bytes));
+}
+
+Ergebnis dateiEinrichten(const QString& pfad) {
+    QFile datei(pfad);
+    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly))
+        throw Importfehler(lokalisiert(QStringLiteral("%1 lässt sich nicht öffnen: %2"))
+                               .arg(pfad, QFileInfo(pfad).isDir()
+                                              ? lokalisiert(QStringLiteral("ein Ordner"))
+                                              : datei.errorString()));
+    Ergebnis ergebnis = lesen(datei);
+    if (const auto grund = Importinstallation::einrichten(ergebnis.daten, ergebnis.englisch))
+        throw Importfehler(*grund);
+    return ergebnis;
+}
+
+} // namespace SchweizerImport

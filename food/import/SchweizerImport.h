@@ -1,0 +1,42 @@
+#pragma once
+
+// The importer for the Swiss Food Composition Database (generic foods), as exported to CSV:
+// German names become the food keys, English names their translations. docs/import.md describes
+// the columns, the conversions and the attribution the publisher asks for.
+
+#include "Datenmodul.h"
+#include "Importfehler.h"
+
+#include <QMap>
+#include <QString>
+
+class QIODevice;
+
+namespace SchweizerImport {
+
+// The real file has 2.3 MB; anything far beyond is not that file.
+inline constexpr qint64 groessteDatei = 32 * 1024 * 1024;
+
+struct Ergebnis {
+    Lebensmittelverzeichnis daten;
+    // English name by food key; foods without one are left out.
+    QMap<QString, QString> englisch;
+    // Empty value cells of the components read, taken as 0: in all, and by column header.
+    int fehlendeWerte = 0;
+    QMap<QString, int> fehlendNachSpalte;
+    // Foods given per 100 ml, converted to per 100 g by their specific gravity.
+    int proMilliliter = 0;
+    // Keys that had to be made unique: a German name that occurs again gets " (ID <id>)".
+    QStringList umbenannt;
+};
+
+// Reads the whole file. Throws Importfehler with line and column on anything that is not a
+// complete, well-formed export.
+Ergebnis lesen(QByteArrayView text);
+Ergebnis lesen(QIODevice& device);
+
+// Reads the file at pfad and installs its foods in the data folder in place of the database used
+// so far. Throws Importfehler; the data folder is then as before.
+Ergebnis dateiEinrichten(const QString& pfad);
+
+} // namespace SchweizerImport
