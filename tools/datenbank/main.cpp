@@ -1,24 +1,73 @@
-// Usage: tafelrat-datenbank TABLE.tsv OUTPUT.daten
-// Reads the food table (tab-separated, one food a row, '#' starts a comment line) and writes it as
-// the food database archive.
-#include "Datenmodul.h"
+// Usage: tafelrat-datenbank TABLE.tsv OUTPUT.daten OUTPUT.ts
+//        tafelrat-datenbank --kennzeichen-eintragen TABLE.tsv
+// The first form checks the food table and writes it as the food database archive and as the
+// English translation of the food keys; nothing is written when a check fails. The second sets
+// the table's mark columns from the rules, in place.
 #include "Lebensmittelspeicher.h"
+#include "Lebensmitteltabelle.h"
+#include "Uebersetzungsdatei.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
+#include <QSaveFile>
 
 #include <cstdio>
 
 namespace {
 
-const QStringList wertSpalten = {"kal", "protein", "fett", "kh", "bs", "chol", "na", "ka", "ca",
-                                 "ph",  "ma",      "fe",   "vita", "b1", "b2", "b6", "vitc"};
-const QStringList kennzeichenSpalten = {"uebergewicht", "diabetes", "gicht", "hkk"};
-
 int fehler(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     return 1;
+}
+
+int melden(const QString& datei, const QList<Lebensmitteltabelle::Fehler>& fehlerliste) {
+    for (const auto& f : fehlerliste)
+        std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(datei), f.zeile, f.spalte,
+                     qPrintable(f.text));
+    return 1;
+}
+
+std::optional<QString> lies(const QString& path, QByteArray& inhalt) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    inhalt = f.readAll();
+    return std::nullopt;
+}
+
+std::optional<QString> schreib(const QString& path, const QByteArray& inhalt) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
+        return f.errorString();
+    return std::nullopt;
+}
+
+int kennzeichenEintragen(const QString& tabelle) {
+    QByteArray text;
+    if (const auto why = lies(tabelle, text))
+        return fehler(QStringLiteral("%1: %2").arg(tabelle, *why));
+    QList<Lebensmitteltabelle::Fehler> fehlerliste;
+    const QByteArray neu = Lebensmitteltabelle::kennzeichenEingetragen(text, fehlerliste);
+    if (!fehlerliste.isEmpty())
+        return melden(tabelle, fehlerliste);
+    if (const auto why = schreib(tabelle, neu))
+        return fehler(QStringLiteral("%1: %2").arg(tabelle, *why));
+    return 0;
+}
+
+int erzeugen(const QString& tabelle, const QString& datenbank, const QString& uebersetzung) {
+    QByteArray text;
+    if (const auto why = lies(tabelle, text))
+        return fehler(QStringLiteral("%1: %2").arg(tabelle, *why));
+    const auto inhalt = Lebensmitteltabelle::lesen(text);
+    if (!inhalt.fehler.isEmpty())
+        return melden(tabelle, inhalt.fehler);
+    if (const auto why = Lebensmittelspeicher::speichern(inhalt.daten, datenbank))
+        return fehler(QStringLiteral("%1: %2").arg(datenbank, *why));
+    if (const auto why =
+            schreib(uebersetzung, uebersetzungsdatei(inhalt.englisch, QStringLiteral("en"))))
+        return fehler(QStringLiteral("%1: %2").arg(uebersetzung, *why));
+    return 0;
 }
 
 } // namespace
@@ -26,50 +75,10 @@ int fehler(const QString& text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
-        return fehler(QStringLiteral("Aufruf: tafelrat-datenbank TABELLE.tsv AUSGABE.daten"));
-    QFile in(args[1]);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fehler(QStringLiteral("%1: %2").arg(args[1], in.errorString()));
-    QTextStream text(&in);
-    QStringList header;
-    Lebensmittelverzeichnis daten;
-    for (int zeile = 1; !text.atEnd(); ++zeile) {
-        const QString line = text.readLine();
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (header.isEmpty()) {
-            header = cells;
-            continue;
-        }
-        auto where = [&](int col) {
-            return QStringLiteral("%1:%2:%3").arg(args[1]).arg(zeile).arg(col + 1);
-        };
-        if (cells.size() != header.size())
-            return fehler(QStringLiteral("%1: %2 Spalten statt %3")
-                              .arg(where(0))
-                              .arg(cells.size())
-                              .arg(header.size()));
-        const QString key = cells[header.indexOf(QStringLiteral("name"))];
-        if (daten.contains(key))
-            return fehler(QStringLiteral("%1: \"%2\" kommt doppelt vor").arg(where(0), key));
-        Datenmodul d;
-        d.setName(key);
-        for (int i = 0; i < wertSpalten.size(); ++i) {
-            const int col = header.indexOf(wertSpalten[i]);
-            bool ok = false;
-            const float v = cells.value(col).toFloat(&ok);
-            if (col < 0 || !ok)
-                return fehler(QStringLiteral("%1: keine Zahl in \"%2\"").arg(where(col), wertSpalten[i]));
-            d.setWert(Datenmodul::Feld(i), v);
-        }
-        for (int k = 0; k < kennzeichenSpalten.size(); ++k)
-            d.setKennzeichen(Datenmodul::Kennzeichen(k),
-                             cells.value(header.indexOf(kennzeichenSpalten[k])));
-        daten.insert(key, d);
-    }
-    if (const auto why = Lebensmittelspeicher::speichern(daten, args[2]))
-        return fehler(QStringLiteral("%1: %2").arg(args[2], *why));
-    return 0;
+    if (args.size() == 3 && args[1] == QLatin1StringView("--kennzeichen-eintragen"))
+        return kennzeichenEintragen(args[2]);
+    if (args.size() == 4)
+        return erzeugen(args[1], args[2], args[3]);
+    return fehler(QStringLiteral("Aufruf: tafelrat-datenbank TABELLE.tsv AUSGABE.daten AUSGABE.ts\n"
+                                 "        tafelrat-datenbank --kennzeichen-eintragen TABELLE.tsv"));
 }
