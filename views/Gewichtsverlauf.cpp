@@ -28,7 +28,9 @@ const QColor schwarz{0, 0, 0};
 Wochengewichte gewichtsprognose(float startgewicht, int kalorienbedarf, int kalorienzufuhr) {
     const float w0 = startgewicht;
     const float n0 = static_cast<float>(kalorienbedarf);
-    const float w1 = w0 - 7 * static_cast<float>(kalorienbedarf - kalorienzufuhr) / 7000;
+    // The difference is taken in whole kcal first; widened so that no input can overflow it.
+    const auto differenz = static_cast<long long>(kalorienbedarf) - kalorienzufuhr;
+    const float w1 = w0 - 7 * static_cast<float>(differenz) / 7000;
     const float n1 = w1 * n0 / w0;
     const float w2 = nachEinerWoche(w1, n1, kalorienzufuhr);
     const float n2 = w2 * n1 / w1;

@@ -13,7 +13,13 @@ Kapselbalken kapselbalken(QSizeF bounds, double wert, double maximum, qreal rand
     balken.umrissradius = umriss.height() / 2;
 
     QRectF fuellung = umriss;
-    fuellung.setWidth(std::floor(umriss.width() * wert / maximum));
+    qreal breite = std::floor(umriss.width() * wert / maximum);
+    // Values far above the maximum (or a maximum of 0) would give widths the painter drops
+    // altogether; twice the bounds already puts the fill's right end out of sight.
+    const qreal grenze = 2 * bounds.width();
+    if (!(breite <= grenze))
+        breite = grenze;
+    fuellung.setWidth(breite);
     fuellung.adjust(2, 2, -2, -2);
     // A fill narrower than the gap on both sides would turn inside out; draw none instead.
     if (fuellung.width() > 0 && fuellung.height() > 0) {

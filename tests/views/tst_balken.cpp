@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 255, 0);
@@ -55,6 +57,10 @@ private slots:
         QTest::newRow("Fortschritt 120")
             << QSizeF(100, 14) << 120.0 << 1.0 << true << QRectF(1, 1, 98, 12) << 6.0
             << QRectF(3, 3, 113, 8) << 4.0;
+        // Huge values still fill up to the bounds instead of vanishing.
+        QTest::newRow("Fortschritt riesig")
+            << QSizeF(100, 14) << 1e300 << 1.0 << true << QRectF(1, 1, 98, 12) << 6.0
+            << QRectF(3, 3, 196, 8) << 4.0;
     }
 
     void geometrie() {
@@ -181,6 +187,16 @@ private slots:
         QCOMPARE(p.doubleValue(), 120.0);
         bild = gerendert(p);
         QCOMPARE(farbeBei(bild, 98.5, 7.5), grau); // beyond the outline, up to the bounds
+
+        for (double riesig : {1e300, std::numeric_limits<double>::infinity()}) {
+            p.setDoubleValue(riesig);
+            bild = gerendert(p);
+            QCOMPARE(farbeBei(bild, 50.5, 7.5), grau);
+            QCOMPARE(farbeBei(bild, 98.5, 7.5), grau);
+        }
+        p.setMaxValue(0);
+        p.setDoubleValue(10);
+        QCOMPARE(farbeBei(gerendert(p), 98.5, 7.5), grau);
     }
 
     void minimumVerschiebtNichts() {
