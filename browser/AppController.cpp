@@ -1,33 +1,81 @@
 #include "AppController.h"
 
+#include "CustomProgressIndicator.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "NahrstoffraumView.h"
+#include "Suche.h"
+#include "Tagesbedarf.h"
+#include "WertungView.h"
+#include "Zahleingabe.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 
+#include <vector>
+
 Q_LOGGING_CATEGORY(lcBrowser, "tafelrat.browser")
 
 int AppController::geklickteSpalte = 0;
+
+namespace {
+
+QColor farbwert(Anzeigefarbe farbe, const QWidget* w) {
+    switch (farbe) {
+    case Anzeigefarbe::Rot: return QColor(255, 0, 0);
+    case Anzeigefarbe::Gruen: return QColor(0, 160, 0); // darker than pure green, to be legible
+    case Anzeigefarbe::Blau: return QColor(0, 0, 255);
+    case Anzeigefarbe::Standard: break;
+    }
+    return QApplication::palette(w).color(QPalette::Text);
+}
+
+void faerben(QWidget* w, Anzeigefarbe farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, farbwert(farbe, w));
+    w->setPalette(p);
+}
+
+QString zahl(float wert, int nachkommastellen) {
+    return QLocale().toString(double(wert), 'f', nachkommastellen);
+}
+
+// A ratio or unit as the relation fields show it.
+QString relationstext(const Tagesbedarf::Relation& r) {
+    return r.definiert ? zahl(r.wert, 2) : QStringLiteral("   - ");
+}
+
+void relationsbalken(WertungView* v, const Tagesbedarf::Relation& r) {
+    if (r.farbcode)
+        v->drawaRect(*r.farbcode);
+    v->drawabalken(r.balken);
+}
+
+} // namespace
 
 AppController::AppController(QObject* parent) : QObject(parent) {
     init();
     m_fenster = new Hauptfenster;
     m_tabelle = new Lebensmitteltabelle(Array, KundenArray, suchArray, this);
     m_fenster->Tabelle->setModel(m_tabelle);
-    connect(m_fenster, &Hauptfenster::schliesst, this, &AppController::windowWillClose);
-    connect(m_fenster->Tabelle, &QTableView::clicked, this, [this] { Laden(m_fenster->Tabelle); });
+    m_fenster->Tabelle->setItemDelegate(
+        new Auswahlzelle([this] { return hervorhebung(); }, m_fenster->Tabelle));
+    verbinden();
     awakeFromNib();
 }
 
@@ -41,6 +89,9 @@ void AppController::init() {
         setLebensmittelnamen(db.englischeNamen);
     Dictionary = std::move(db.daten);
     Array = Lebensmittelspeicher::datenbankReihenfolge(Dictionary.keys(), lokalisiert);
+    m_datenbankAngezeigt.reserve(Array.size());
+    for (const QString& key : std::as_const(Array))
+        m_datenbankAngezeigt << lokalisiert(key);
 
     const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
@@ -57,10 +108,25 @@ void AppController::init() {
     KundenArray = Lebensmittelspeicher::eigeneReihenfolge(KundenDictionary.keys());
 }
 
+void AppController::verbinden() {
+    Hauptfenster& f = *m_fenster;
+    connect(&f, &Hauptfenster::schliesst, this, &AppController::windowWillClose);
+    connect(f.Tabelle, &QTableView::clicked, this, &AppController::Laden);
+    for (QSlider* s : f.lebensmittelmenge)
+        connect(s, &QSlider::valueChanged, this, [this, s] { wieviellebensmittel(s); });
+    connect(f.suchfeld, &QLineEdit::textChanged, this, &AppController::suchen);
+    connect(f.profilsuchknopf, &QPushButton::clicked, this, &AppController::proteinsuche);
+    connect(f.proteineingabe, &QLineEdit::returnPressed, this, &AppController::proteinsuche);
+    connect(f.kalorieneingabe, &QLineEdit::returnPressed, this, &AppController::proteinsuche);
+    // The boxes switch their controls at once, so that what looks enabled is what will count.
+    for (QCheckBox* box : f.suchprofil)
+        connect(box, &QCheckBox::stateChanged, this, &AppController::profilsteuerungAbgleichen);
+}
+
 void AppController::awakeFromNib() {
     Hauptfenster& f = *m_fenster;
     m_tabelle->neuLaden();
-    f.LManzahl->setText(QString::number(Array.size()));
+    f.LManzahl->setText(QLocale().toString(Array.size()));
     f.Tabelle->setAlternatingRowColors(true);
     f.Tabelle->setShowGrid(true);
     f.Tabelle->verticalHeader()->setDefaultSectionSize(23);
@@ -68,17 +134,15 @@ void AppController::awakeFromNib() {
         s->setEnabled(false);
     for (QLabel* c : f.anzeigelebensmittelmenge)
         c->setText(lokalisiert(QStringLiteral("Menge Lebensmittel (100g)")));
-    if (!Array.isEmpty()) {
-        f.Tabelle->selectRow(0);
-        f.Tabelle->scrollTo(m_tabelle->index(0, 0));
-    }
+    if (!Array.isEmpty())
+        zeileWaehlen(0);
     f.DatenAnsicht->setCurrentIndex(0);
     f.direkteuebernahme->setChecked(true);
-    Laden(nullptr);
+    profilsteuerungAbgleichen();
+    Laden(QModelIndex());
     f.DatenAnsicht->setCurrentIndex(0);
     welcheTabelleAktiv = 0;
     BoxAufZu = 0;
-    geklickteSpalte = -1;
     startmeldungen();
 }
 
@@ -112,43 +176,332 @@ void AppController::datenbankLeerMelden() {
                      {QStringLiteral("ok")}});
 }
 
-void AppController::Laden(QObject* sender) {
+int AppController::ausgewaehlteZeile() const {
+    const QModelIndexList rows = m_fenster->Tabelle->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void AppController::zeileWaehlen(int zeile) {
     QTableView* t = m_fenster->Tabelle;
-    const QModelIndexList selected = t->selectionModel()->selectedRows();
-    const int row = selected.isEmpty() ? -1 : selected.front().row();
-    geklickteSpalte = sender ? t->currentIndex().column() : -1;
-    if (row < 0) {
+    t->selectRow(zeile);
+    t->scrollTo(m_tabelle->index(zeile, 0));
+}
+
+const Datenmodul* AppController::lebensmittel(const Geladen& g) const {
+    const Lebensmittelverzeichnis& daten = g.eigenes ? KundenDictionary : Dictionary;
+    const auto it = daten.constFind(g.schluessel);
+    return it == daten.constEnd() ? nullptr : &*it;
+}
+
+std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeile) {
+    if (zeile >= suchArray.size())
+        return std::nullopt;
+    const QString& treffer = suchArray[zeile];
+    const bool uebernehmen = m_fenster->direkteuebernahme->isChecked();
+    std::optional<Geladen> wahl;
+    // A later match overrides an earlier one.
+    for (qsizetype i = 0; i < Array.size(); ++i) {
+        if (treffer == Array[i] || treffer == m_datenbankAngezeigt[i]) {
+            zeileWaehlen(int(i));
+            if (uebernehmen)
+                wahl = Geladen{false, Array[i]};
+        }
+    }
+    for (qsizetype i = 0; i < KundenArray.size(); ++i) {
+        if (treffer == KundenArray[i]) {
+            zeileWaehlen(int(i));
+            if (uebernehmen)
+                wahl = Geladen{true, KundenArray[i]};
+        }
+    }
+    return wahl;
+}
+
+void AppController::mengeFreigeben(bool an) {
+    for (QSlider* s : m_fenster->lebensmittelmenge)
+        s->setEnabled(an);
+    for (QLabel* c : m_fenster->anzeigelebensmittelmenge)
+        c->setEnabled(an);
+}
+
+void AppController::balkenZeigen(bool an) {
+    m_fenster->proteinanzeige->setVisible(an);
+    m_fenster->fettanzeige->setVisible(an);
+    m_fenster->khanzeige->setVisible(an);
+}
+
+void AppController::Laden(const QModelIndex& geklickt) {
+    Hauptfenster& f = *m_fenster;
+    f.Tabelle->viewport()->update();
+    f.loeschenknopf->setEnabled(false);
+    const int zeile = ausgewaehlteZeile();
+    geklickteSpalte = geklickt.isValid() ? geklickt.column() : -1;
+    if (zeile < 0) {
         if (Array.isEmpty())
             datenbankLeerMelden();
         return;
     }
-    const auto key = m_tabelle->eintrag(geklickteSpalte == 1 ? 1 : 0, row);
-    if (!key)
-        return;
-    const Datenmodul* food = geklickteSpalte == 1 ? &*KundenDictionary.constFind(*key)
-                                                  : &*Dictionary.constFind(*key);
-    welcheTabelleAktiv = geklickteSpalte == 1 ? 2 : 1;
-    rausholen(*food);
-    m_fenster->LManzahl->setText(QString::number(Array.size()));
+    balkenZeigen(zeile != 0);
+
+    std::optional<Geladen> wahl;
+    if (geklickteSpalte < 1) {
+        welcheTabelleAktiv = 1;
+        if (zeile < Array.size())
+            wahl = Geladen{false, Array[zeile]};
+        mengeFreigeben(true);
+    } else if (geklickteSpalte == 1) {
+        f.loeschenknopf->setEnabled(true);
+        welcheTabelleAktiv = 2;
+        if (zeile < KundenArray.size())
+            wahl = Geladen{true, KundenArray[zeile]};
+        mengeFreigeben(true);
+    } else {
+        wahl = suchtrefferWaehlen(zeile);
+        // The amount can be changed only when a hit was shown: an amount change shows the food
+        // that was loaded.
+        mengeFreigeben(wahl.has_value());
+    }
+    if (wahl) {
+        if (const Datenmodul* food = lebensmittel(*wahl)) {
+            m_geladen = wahl;
+            rausholen(*food);
+        }
+    }
+    const Naehrwertanzeige::Anzeigewerte& a = m_angezeigt;
+    energieverteilungZeigen(Naehrwertanzeige::energieverteilung(
+        a[Datenmodul::Protein], a[Datenmodul::Kh], a[Datenmodul::Fett]));
+    nachDemLaden();
+}
+
+void AppController::LadeneigeneLM() {
+    Hauptfenster& f = *m_fenster;
+    f.loeschenknopf->setEnabled(true);
+    const int zeile = ausgewaehlteZeile();
+    if (zeile >= 0 && zeile < KundenArray.size()) {
+        mengeFreigeben(true);
+        balkenZeigen(true);
+        f.DatenAnsicht->setCurrentWidget(f.DatenAnsicht->findChild<QWidget*>(QStringLiteral("zwei")));
+        m_geladen = Geladen{true, KundenArray[zeile]};
+        rausholen(KundenDictionary[KundenArray[zeile]]);
+    } else {
+        mengeFreigeben(false);
+        balkenZeigen(false);
+    }
+    const Naehrwertanzeige::Anzeigewerte& a = m_angezeigt;
+    energieverteilungZeigen(Naehrwertanzeige::energieverteilungGanzzahlig(
+        a[Datenmodul::Protein], a[Datenmodul::Kh], a[Datenmodul::Fett]));
+    nachDemLaden();
+}
+
+void AppController::nachDemLaden() {
+    m_fenster->LManzahl->setText(QLocale().toString(Array.size()));
+    joulefeldSetzen();
+    kennzeichenFaerben();
+    rechnen();
+    relationenrechnen();
+    m_geladeneZeile = ausgewaehlteZeile();
+}
+
+void AppController::energieverteilungZeigen(const Naehrwertanzeige::Energieverteilung& e) {
+    energie = e;
+    NahrstoffraumView* v = m_fenster->nahrview;
+    v->wert1(e.kalumrprot);
+    v->wert2(e.kalumrkh);
+    v->wert3(e.kalumrfett);
+    v->grammkreisMitProtein(e.proteingramm, e.khgramm, e.fettgramm);
 }
 
 void AppController::rausholen(const Datenmodul& r) {
     Hauptfenster& f = *m_fenster;
-    const int m = f.lebensmittelmenge[0]->value();
-    f.feldA->setText(lokalisiert(r.name().value_or(QString())));
-    unuebersetztername = r.name().value_or(QString());
-    const QLocale locale;
-    f.feldB->setText(locale.toString(r.kal() * float(m) / 100.0f, 'f', 0));
-    for (int i = 0; i < 16; ++i) {
-        const float v = r.wert(Datenmodul::Feld(i + 1)) * float(m) / 100.0f;
-        f.naehrstofffelder[size_t(i)]->setText(locale.toString(v, 'f', 1));
-        f.naehrstofffelder[size_t(i)]->setVisible(v != 0);
-        f.naehrstoffbeschriftungen[size_t(i)]->setVisible(v != 0);
+    const QString name = r.name().value_or(QString());
+    f.feldA->setText(lokalisiert(name));
+    unuebersetztername = name;
+    m_angezeigt = Naehrwertanzeige::fuerMenge(r, f.lebensmittelmenge[0]->value());
+
+    const float kal = m_angezeigt[Datenmodul::Kal];
+    f.feldB->setText(zahl(kal, Naehrwertanzeige::nachkommastellen(Datenmodul::Kal)));
+    // A field is hidden at 0 and shown above; a negative value leaves it as it is.
+    if (kal >= 0) {
+        f.feldB->setVisible(kal > 0);
+        f.feldBeinaus->setVisible(kal > 0);
+        f.joulefeld->setVisible(kal > 0);
+        f.joulefeldeinaus->setVisible(kal > 0);
     }
+    for (size_t i = 0; i < f.naehrstofffelder.size(); ++i) {
+        const auto feld = Datenmodul::Feld(i + 1);
+        const float v = m_angezeigt[feld];
+        f.naehrstofffelder[i]->setText(zahl(v, Naehrwertanzeige::nachkommastellen(feld)));
+        if (v >= 0) {
+            f.naehrstofffelder[i]->setVisible(v > 0);
+            f.naehrstoffbeschriftungen[i]->setVisible(v > 0);
+        }
+    }
+    f.proteinanzeige->setDoubleValue(r.protein());
+    f.fettanzeige->setDoubleValue(r.fett());
+    f.khanzeige->setDoubleValue(r.kh());
+
     f.uebergewichtfeld->setText(r.uebergewicht().value_or(QString()));
     f.diabetesfeld->setText(r.diabetes().value_or(QString()));
     f.gichtfeld->setText(r.gicht().value_or(QString()));
     f.hkkfeld->setText(r.hkk().value_or(QString()));
+}
+
+void AppController::joulefeldSetzen() {
+    m_fenster->joulefeld->setText(zahl(Naehrwertanzeige::kilojoule(m_angezeigt[Datenmodul::Kal]),
+                                       Naehrwertanzeige::nachkommastellen(Datenmodul::Kal)));
+}
+
+void AppController::kennzeichenFaerben() {
+    Hauptfenster& f = *m_fenster;
+    const std::array<QLineEdit*, Datenmodul::AnzahlKennzeichen> felder = {
+        f.uebergewichtfeld, f.diabetesfeld, f.gichtfeld, f.hkkfeld};
+    std::array<QString, Datenmodul::AnzahlKennzeichen> texte;
+    for (size_t i = 0; i < felder.size(); ++i)
+        texte[i] = felder[i]->text();
+    const auto farben = Naehrwertanzeige::kennzeichenfarben(texte);
+    for (size_t i = 0; i < felder.size(); ++i)
+        faerben(felder[i], farben[i]);
+}
+
+void AppController::wieviellebensmittel(QSlider* sender) {
+    Hauptfenster& f = *m_fenster;
+    const int menge = sender->value();
+    f.sichernknopf->setEnabled(menge == 100);
+    for (QSlider* s : f.lebensmittelmenge) {
+        const QSignalBlocker still(s);
+        s->setValue(menge);
+    }
+    const QString t = QLocale().toString(menge);
+    const QString gramm = QStringLiteral(" gramm");
+    f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t +
+                                           gramm);
+    f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t +
+                                           gramm);
+    f.anzeigelebensmittelmenge[2]->setText(
+        lokalisiert(QStringLiteral("BE und Relationen in ")) + t + gramm);
+    if (f.lebensmittelmenge[0]->value() == 1)
+        for (QLabel* c : f.anzeigelebensmittelmenge)
+            c->setText(lokalisiert(QStringLiteral("Inhaltstoffe in 1 gramm")));
+    if (m_geladen)
+        if (const Datenmodul* food = lebensmittel(*m_geladen))
+            rausholen(*food);
+    joulefeldSetzen();
+    rechnen();
+    relationenrechnen();
+}
+
+void AppController::rechnen() {
+    Hauptfenster& f = *m_fenster;
+    Tagesbedarf::Eingabe e;
+    e.kal = m_angezeigt[Datenmodul::Kal];
+    for (size_t i = 0; i < Tagesbedarf::anzahl; ++i)
+        e.werte[i] = m_angezeigt[Tagesbedarf::naehrstoffe[i]];
+    const Tagesbedarf::Ergebnis ergebnis = Tagesbedarf::rechnen(e);
+    for (size_t i = 0; i < Tagesbedarf::anzahl; ++i) {
+        f.tagesbedarffelder[i]->setText(QLocale().toString(ergebnis.anteile[i].prozent));
+        faerben(f.tagesbedarffelder[i], ergebnis.anteile[i].farbe);
+    }
+    const Tagesbedarf::Beurteilung& b = ergebnis.beurteilung;
+    if (b.boxtitel)
+        f.beurteilungbox->setTitle(lokalisiert(*b.boxtitel));
+    if (b.moeglich) {
+        f.gesamtbeurteilungfeld->show();
+        f.gesamtbeurteilungfeld->setText(QLocale().toString(b.wert));
+        faerben(f.gesamtbeurteilungfeld, b.farbe);
+    } else {
+        f.gesamtbeurteilungfeld->hide();
+    }
+    if (b.farbcode)
+        f.aview->drawaRect(*b.farbcode);
+    f.aview->drawabalken(b.wert);
+}
+
+void AppController::relationenrechnen() {
+    Hauptfenster& f = *m_fenster;
+    const Naehrwertanzeige::Anzeigewerte& a = m_angezeigt;
+    const Tagesbedarf::Relationen r =
+        Tagesbedarf::relationenrechnen(a[Datenmodul::Na], a[Datenmodul::Ka], a[Datenmodul::Ma],
+                                       a[Datenmodul::Ca], a[Datenmodul::Kh]);
+    f.kanafeld->setText(relationstext(r.natriumKalium));
+    relationsbalken(f.kanaview, r.natriumKalium);
+    f.macafeld->setText(relationstext(r.magnesiumCalcium));
+    relationsbalken(f.macaview, r.magnesiumCalcium);
+    f.befeld->setText(relationstext(r.broteinheiten));
+    relationsbalken(f.beview, r.broteinheiten);
+    f.kaefeld->setText(zahl(r.kohlenhydrateinheiten, 2));
+}
+
+void AppController::suchfortschrittZeigen(bool laeuft) {
+    // A range of 0 to 0 makes the bar a busy indicator.
+    m_fenster->suchfortschritt->setRange(0, laeuft ? 0 : 1);
+    m_fenster->suchfortschritt->setVisible(laeuft);
+}
+
+void AppController::suchtrefferZeigen(QStringList angezeigt, QStringList schluessel) {
+    suchArray = std::move(angezeigt);
+    suchArray2 = std::move(schluessel);
+    m_tabelle->trefferGeaendert();
+}
+
+void AppController::suchen(const QString& text) {
+    suchfortschrittZeigen(true);
+    Suche::Treffer t = Suche::namenssuche(text, KundenArray, Array, m_datenbankAngezeigt);
+    suchtrefferZeigen(std::move(t.angezeigt), std::move(t.schluessel));
+    if (t.nichtAlleGefunden) {
+        zeileWaehlen(0);
+        if (m_fenster->direkteuebernahme->isChecked())
+            Laden(QModelIndex());
+    }
+    suchfortschrittZeigen(false);
+}
+
+void AppController::profilsteuerungAbgleichen() {
+    Hauptfenster& f = *m_fenster;
+    const std::array<std::vector<QWidget*>, 6> steuerung = {{
+        {f.proteingroesserkleiner, f.proteineingabe},
+        {f.uebergewichtprofil},
+        {f.diabetesprofil},
+        {f.gichtprofil},
+        {f.hkkprofil},
+        {f.kaloriengroesserkleiner, f.kalorieneingabe},
+    }};
+    for (size_t i = 0; i < steuerung.size(); ++i) {
+        const Qt::CheckState zustand = f.suchprofil[i]->checkState();
+        if (zustand == Qt::PartiallyChecked)
+            continue;
+        for (QWidget* w : steuerung[i])
+            w->setEnabled(zustand == Qt::Checked);
+    }
+}
+
+void AppController::proteinsuche() {
+    Hauptfenster& f = *m_fenster;
+    suchfortschrittZeigen(true);
+    suchtrefferZeigen({}, {});
+    profilsteuerungAbgleichen();
+    Suche::Suchprofil p;
+    p.protein = {f.proteingroesserkleiner->isEnabled(), f.proteingroesserkleiner->currentText(),
+                 fuehrendeZahl(f.proteineingabe->text())};
+    p.kalorien = {f.kaloriengroesserkleiner->isEnabled(), f.kaloriengroesserkleiner->currentText(),
+                  fuehrendeZahl(f.kalorieneingabe->text())};
+    const std::array<QComboBox*, Datenmodul::AnzahlKennzeichen> kennzeichen = {
+        f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
+    for (size_t i = 0; i < kennzeichen.size(); ++i)
+        p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
+    Suche::Treffer t = Suche::profilsuche(p, KundenArray, KundenDictionary, Array, Dictionary);
+    suchtrefferZeigen(std::move(t.angezeigt), std::move(t.schluessel));
+    suchfortschrittZeigen(false);
+}
+
+std::optional<Auswahlzelle::Hervorhebung> AppController::hervorhebung() const {
+    const int zeile = ausgewaehlteZeile();
+    const int spalte = std::max(geklickteSpalte, 0);
+    const std::optional<QString> eintrag = m_tabelle->eintrag(spalte, zeile);
+    if (!eintrag)
+        return std::nullopt;
+    const QString text = zeile == m_geladeneZeile ? m_fenster->feldA->text() : lokalisiert(*eintrag);
+    const QColor farbe = spalte == Lebensmitteltabelle::Name ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    return Auswahlzelle::Hervorhebung{spalte, zeile, text, farbe};
 }
 
 bool AppController::eigeneLebensmittelSpeichern() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Auswahlzelle.h"
 #include "Datenmodul.h"
+#include "Naehrwertanzeige.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,8 +11,12 @@
 
 class Hauptfenster;
 class Lebensmitteltabelle;
+class QModelIndex;
+class QSlider;
 
-// The food browser: owns the food data and the main window, and runs the start sequence.
+// The food browser: owns the food data and the main window, runs the start sequence, the
+// searches and the nutrient display. The arithmetic lives in Naehrwertanzeige, Tagesbedarf and
+// Suche; this class moves values between them and the widgets.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -22,15 +28,31 @@ public:
 
     // Shows the next page of the display: "eins" → "zwei" → … → "fünf" → "eins".
     void Ansichtdurchwechseln();
-    // Loads the food of the table's selected row in the clicked column; without a sender it
-    // stands for no click.
-    void Laden(QObject* sender);
+
+    // Loads the food of the table's selected row in the clicked column; an invalid index stands
+    // for no click and loads from the database column.
+    void Laden(const QModelIndex& geklickt);
+    // Loads the own food at the table's selected row.
+    void LadeneigeneLM();
     // Fills the display from a record for the current amount.
     void rausholen(const Datenmodul& r);
+    // The action of all three amount sliders.
+    void wieviellebensmittel(QSlider* sender);
+    // Name search with the search field's text; profile search with the profile controls.
+    void suchen(const QString& text);
+    void proteinsuche();
+    // Daily-need comparison and relations of the values shown.
+    void rechnen();
+    void relationenrechnen();
 
     // Saves the own foods; a failure is shown to the user with the file and the reason and
     // reported back, and the foods in memory stay as they are.
     bool eigeneLebensmittelSpeichern();
+
+    // The shown values, unrounded, for the amount shown.
+    const Naehrwertanzeige::Anzeigewerte& angezeigt() const { return m_angezeigt; }
+    // The table cell drawn as chosen, if any.
+    std::optional<Auswahlzelle::Hervorhebung> hervorhebung() const;
 
     // Food data, as loaded at start.
     Lebensmittelverzeichnis Dictionary;
@@ -46,14 +68,46 @@ public:
     static int geklickteSpalte;
     QString unuebersetztername;
 
+    // The energy split last given to the nutrient circle.
+    Naehrwertanzeige::Energieverteilung energie;
+
 private:
+    // The food the display shows, so that an amount change shows it again.
+    struct Geladen {
+        bool eigenes = false;
+        QString schluessel;
+    };
+
     void init();
     void awakeFromNib();
+    void verbinden();
     void windowWillClose();
     void startmeldungen();
     void datenbankLeerMelden();
 
+    int ausgewaehlteZeile() const;
+    void zeileWaehlen(int zeile);
+    const Datenmodul* lebensmittel(const Geladen& g) const;
+    // Selects the rows matching the search hit at a row; returns the food to show, if any.
+    std::optional<Geladen> suchtrefferWaehlen(int zeile);
+    void mengeFreigeben(bool an);
+    void balkenZeigen(bool an);
+    void energieverteilungZeigen(const Naehrwertanzeige::Energieverteilung& e);
+    void nachDemLaden();
+    void joulefeldSetzen();
+    void kennzeichenFaerben();
+    void profilsteuerungAbgleichen();
+    void suchtrefferZeigen(QStringList angezeigt, QStringList schluessel);
+    void suchfortschrittZeigen(bool laeuft);
+
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
     std::optional<QString> m_startmeldung;
+    // Shown names of Array, looked up once for the name search.
+    QStringList m_datenbankAngezeigt;
+    Naehrwertanzeige::Anzeigewerte m_angezeigt;
+    std::optional<Geladen> m_geladen;
+    // The selected row when the display was last loaded; the chosen cell shows the food's name
+    // only there, not after the selection was moved with the keyboard.
+    int m_geladeneZeile = -1;
 };

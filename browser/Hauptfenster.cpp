@@ -1,6 +1,9 @@
 #include "Hauptfenster.h"
 
+#include "CustomProgressIndicator.h"
 #include "Lokalisierung.h"
+#include "NahrstoffraumView.h"
+#include "WertungView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,10 +55,18 @@ QLineEdit* anzeigefeld(const QString& name) {
     return f;
 }
 
-QWidget* platzhalter(const QString& name, int hoehe) {
-    auto* w = benannt(new QWidget, name);
-    w->setMinimumHeight(hoehe);
-    return w;
+// A coloured square with a name, for the legend of the energy split.
+QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
+    auto* eintrag = new QWidget;
+    auto* layout = new QHBoxLayout(eintrag);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* feld = new QLabel;
+    feld->setFixedSize(14, 14);
+    feld->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                            .arg(farbe.name()));
+    layout->addWidget(feld);
+    layout->addWidget(new QLabel(name));
+    return eintrag;
 }
 
 QString beschriftungsname(int i) {
@@ -191,9 +202,9 @@ QWidget* Hauptfenster::seiteEins() {
     markZeile->addStretch();
     grid->addLayout(markZeile, 10, 0, 1, 4);
 
-    proteinanzeige = platzhalter(QStringLiteral("proteinanzeige"), 12);
-    fettanzeige = platzhalter(QStringLiteral("fettanzeige"), 12);
-    khanzeige = platzhalter(QStringLiteral("khanzeige"), 12);
+    proteinanzeige = benannt(new CustomProgressIndicator, QStringLiteral("proteinanzeige"));
+    fettanzeige = benannt(new CustomProgressIndicator, QStringLiteral("fettanzeige"));
+    khanzeige = benannt(new CustomProgressIndicator, QStringLiteral("khanzeige"));
     grid->addWidget(new QLabel(lokalisiert(QStringLiteral("Eiweiß"))), 11, 0);
     grid->addWidget(proteinanzeige, 11, 1, 1, 3);
     grid->addWidget(new QLabel(lokalisiert(QStringLiteral("Fett"))), 12, 0);
@@ -241,7 +252,7 @@ QWidget* Hauptfenster::seiteZwei() {
     beurteilungbox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Gesamtbeurteilung"))),
                              QStringLiteral("beurteilungbox"));
     gesamtbeurteilungfeld = anzeigefeld(QStringLiteral("gesamtbeurteilungfeld"));
-    aview = platzhalter(QStringLiteral("aview"), 16);
+    aview = benannt(new WertungView, QStringLiteral("aview"));
     auto* box = new QVBoxLayout(beurteilungbox);
     box->addWidget(gesamtbeurteilungfeld);
     box->addWidget(aview);
@@ -254,7 +265,7 @@ QWidget* Hauptfenster::seiteZwei() {
 QWidget* Hauptfenster::seiteDrei() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    const std::array<std::tuple<QLineEdit**, QWidget**, const char*, const char*>, 4> zeilen = {{
+    const std::array<std::tuple<QLineEdit**, WertungView**, const char*, const char*>, 4> zeilen = {{
         {&kanafeld, &kanaview, "kana", "Natrium/Kalium"},
         {&macafeld, &macaview, "maca", "Magnesium/Calcium"},
         {&befeld, &beview, "be", "Broteinheiten"},
@@ -266,7 +277,7 @@ QWidget* Hauptfenster::seiteDrei() {
         grid->addWidget(new QLabel(lokalisiert(QString::fromUtf8(titel))), zeile, 0);
         grid->addWidget(*feld, zeile, 1);
         if (ansicht) {
-            *ansicht = platzhalter(QStringLiteral("%1view").arg(QLatin1String(stamm)), 16);
+            *ansicht = benannt(new WertungView, QStringLiteral("%1view").arg(QLatin1String(stamm)));
             grid->addWidget(*ansicht, zeile, 2);
         }
         ++zeile;
@@ -280,8 +291,24 @@ QWidget* Hauptfenster::seiteDrei() {
 QWidget* Hauptfenster::seiteVier() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    nahrview = platzhalter(QStringLiteral("nahrview"), 200);
+    nahrview = benannt(new NahrstoffraumView, QStringLiteral("nahrview"));
     layout->addWidget(nahrview, 1);
+    auto* unterschriften = new QHBoxLayout;
+    for (const char* titel : {"Empfehlung", "Dieses Lebensmittel"}) {
+        auto* l = new QLabel(lokalisiert(QString::fromUtf8(titel)));
+        l->setAlignment(Qt::AlignCenter);
+        unterschriften->addWidget(l, 1);
+    }
+    layout->addLayout(unterschriften);
+    // The colours of the circle's slices.
+    auto* legende = new QHBoxLayout;
+    legende->addStretch();
+    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
+    legende->addWidget(
+        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
+    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
+    legende->addStretch();
+    layout->addLayout(legende);
     return page;
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class CustomProgressIndicator;
+class NahrstoffraumView;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -15,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QTableView;
+class WertungView;
 
 // The main window and its controls. Every control that the controller works with is a member
 // here, named as the controller knows it and carrying that name as its objectName.
@@ -43,25 +46,25 @@ public:
     QLineEdit* diabetesfeld;
     QLineEdit* gichtfeld;
     QLineEdit* hkkfeld;
-    QWidget* proteinanzeige;
-    QWidget* fettanzeige;
-    QWidget* khanzeige;
+    CustomProgressIndicator* proteinanzeige;
+    CustomProgressIndicator* fettanzeige;
+    CustomProgressIndicator* khanzeige;
     std::array<QSlider*, 3> lebensmittelmenge;        // lebensmittelmenge, ...2, ...3
     std::array<QLabel*, 3> anzeigelebensmittelmenge; // anzeigelebensmittelmenge, ...2, ...3
 
-    // Page "vier": the energy split.
-    QWidget* nahrview;
+    // Page "vier": the energy split, recommended on the left, the shown food on the right.
+    NahrstoffraumView* nahrview;
 
     // Page "zwei": share of the daily need.
     std::array<QLineEdit*, 12> tagesbedarffelder; // catagesbedarffeld ... vitctagesbedarffeld
     QGroupBox* beurteilungbox;
     QLineEdit* gesamtbeurteilungfeld;
-    QWidget* aview;
+    WertungView* aview;
 
     // Page "drei": bread units and relations.
-    QWidget* kanaview;
-    QWidget* macaview;
-    QWidget* beview;
+    WertungView* kanaview;
+    WertungView* macaview;
+    WertungView* beview;
     QLineEdit* kanafeld;
     QLineEdit* macafeld;
     QLineEdit* befeld;

@@ -17,6 +17,11 @@ void Lebensmitteltabelle::neuLaden() {
     endResetModel();
 }
 
+void Lebensmitteltabelle::trefferGeaendert() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, Such), index(rowCount() - 1, Such), {Qt::DisplayRole});
+}
+
 const QStringList& Lebensmitteltabelle::liste(int spalte) const {
     switch (spalte) {
     case Eigen: return m_eigene;

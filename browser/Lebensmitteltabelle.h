@@ -17,6 +17,8 @@ public:
 
     // The lists changed: show them anew.
     void neuLaden();
+    // Only the search hits changed. The row count stays, and so does the selection.
+    void trefferGeaendert();
 
     // The list entry at a cell, or none below the column's last entry.
     std::optional<QString> eintrag(int spalte, int zeile) const;

@@ -48,7 +48,7 @@ private slots:
         AppController c;
         Hauptfenster& f = *c.fenster();
         QVERIFY(!c.Array.isEmpty());
-        QCOMPARE(f.LManzahl->text(), QString::number(c.Dictionary.size()));
+        QCOMPARE(f.LManzahl->text(), QLocale().toString(c.Dictionary.size()));
         QCOMPARE(f.Tabelle->model()->rowCount(), c.Array.size());
         QCOMPARE(f.Tabelle->selectionModel()->selectedRows().value(0).row(), 0);
         QCOMPARE(f.feldA->text(), lokalisiert(c.Array.front()));

@@ -1,0 +1,91 @@
+#include "Suche.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
+
+namespace Suche {
+
+Treffer namenssuche(const QString& text, const QStringList& eigene, const QStringList& datenbank,
+                    const QStringList& datenbankAngezeigt) {
+    Treffer t;
+    t.angezeigt << QStringLiteral("-");
+    t.schluessel << QStringLiteral("-");
+    const auto enthaelt = [&text](const QString& name) {
+        return !text.isEmpty() && name.contains(text, Qt::CaseInsensitive);
+    };
+    for (const QString& name : eigene) {
+        if (enthaelt(name)) {
+            t.angezeigt << name;
+            t.schluessel << name;
+        }
+    }
+    for (qsizetype i = 0; i < datenbank.size(); ++i) {
+        const QString& angezeigt = datenbankAngezeigt[i];
+        if (enthaelt(angezeigt)) {
+            t.angezeigt << angezeigt;
+            t.schluessel << datenbank[i];
+            qCDebug(lcSuche, "array:%s", qUtf8Printable(angezeigt));
+        } else {
+            t.nichtAlleGefunden = true;
+        }
+    }
+    return t;
+}
+
+namespace {
+
+bool vergleicht(const Schwelle& s, float wert) {
+    if (!s.aktiv)
+        return true;
+    if (s.vergleich == QLatin1String(">"))
+        return wert > s.wert;
+    if (s.vergleich == QLatin1String("<"))
+        return wert < s.wert;
+    if (s.vergleich == QLatin1String("="))
+        return wert == s.wert;
+    return false;
+}
+
+bool stimmtUeberein(const Kennzeichenwahl& k, const Datenmodul::Text& kennzeichen) {
+    if (!k.aktiv)
+        return true;
+    const bool gueltig = k.wert == QLatin1String("+") || k.wert == QLatin1String("0") ||
+                         k.wert == QLatin1String("-");
+    return gueltig && kennzeichen && *kennzeichen == k.wert;
+}
+
+void sammeln(Treffer& t, const Suchprofil& profil, const QStringList& namen,
+             const Lebensmittelverzeichnis& daten) {
+    for (const QString& name : namen) {
+        const auto it = daten.constFind(name);
+        if (it != daten.constEnd() && passt(profil, *it)) {
+            t.angezeigt << name;
+            t.schluessel << name;
+        }
+    }
+}
+
+} // namespace
+
+bool passt(const Suchprofil& profil, const Datenmodul& lebensmittel) {
+    if (!vergleicht(profil.protein, lebensmittel.protein()) ||
+        !vergleicht(profil.kalorien, lebensmittel.kal()))
+        return false;
+    for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+        if (!stimmtUeberein(profil.kennzeichen[k],
+                            lebensmittel.kennzeichen(Datenmodul::Kennzeichen(k))))
+            return false;
+    return true;
+}
+
+Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
+                    const Lebensmittelverzeichnis& eigeneDaten, const QStringList& datenbank,
+                    const Lebensmittelverzeichnis& datenbankDaten) {
+    Treffer t;
+    sammeln(t, profil, eigene, eigeneDaten);
+    sammeln(t, profil, datenbank, datenbankDaten);
+    return t;
+}
+
+} // namespace Suche

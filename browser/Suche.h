@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Datenmodul.h"
+
+#include <QStringList>
+
+#include <array>
+
+// The two searches that fill the table's search column. Plain functions over the name lists, so
+// that they can be measured and tested without a window.
+namespace Suche {
+
+// Parallel lists: the text under which each hit is listed, and its key.
+struct Treffer {
+    QStringList angezeigt;
+    QStringList schluessel;
+    // Some database food did not contain the text; the browser then returns to the first food.
+    bool nichtAlleGefunden = false;
+};
+
+// Own foods by name, then database foods by their shown name, each containing the text anywhere
+// regardless of case; "-" comes first. An empty text is contained in nothing.
+// datenbankAngezeigt holds the shown name of each entry of datenbank.
+Treffer namenssuche(const QString& text, const QStringList& eigene, const QStringList& datenbank,
+                    const QStringList& datenbankAngezeigt);
+
+// Protein or energy against a threshold with ">", "<" or "=" (exact); a disabled criterion is
+// met by every food, an unknown comparison by none.
+struct Schwelle {
+    bool aktiv = false;
+    QString vergleich;
+    float wert = 0;
+};
+// A disease mark that must equal "+", "0" or "-"; any other text matches nothing.
+struct Kennzeichenwahl {
+    bool aktiv = false;
+    QString wert;
+};
+struct Suchprofil {
+    Schwelle protein;
+    std::array<Kennzeichenwahl, Datenmodul::AnzahlKennzeichen> kennzeichen; // record order
+    Schwelle kalorien;
+};
+
+bool passt(const Suchprofil& profil, const Datenmodul& lebensmittel);
+
+// Own foods, then database foods, each listed under its key; no "-" entry.
+Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
+                    const Lebensmittelverzeichnis& eigeneDaten, const QStringList& datenbank,
+                    const Lebensmittelverzeichnis& datenbankDaten);
+
+} // namespace Suche
