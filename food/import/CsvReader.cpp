@@ -32,6 +32,8 @@ void CsvReader::skipLineEnd() {
 }
 
 QString CsvReader::decoded(QByteArrayView bytes, qsizetype column) {
+    if (bytes.isEmpty())
+        return QString();
     QString text = m_decoder.decode(bytes);
     if (m_decoder.hasError())
         fail(column, lokalisiert(QStringLiteral("Der Text ist kein gültiges UTF-8")));
@@ -40,13 +42,18 @@ QString CsvReader::decoded(QByteArrayView bytes, qsizetype column) {
 
 QString CsvReader::unquotedField(qsizetype column) {
     const qsizetype start = m_pos;
-    while (!atLineEnd() && m_text[m_pos] != ',') {
-        if (m_text[m_pos] == '"')
+    const char* const data = m_text.data();
+    qsizetype end = start;
+    while (end < m_text.size() && data[end] != ',' && data[end] != '\n' && data[end] != '\r') {
+        if (data[end] == '"') {
+            m_pos = end;
             fail(column, lokalisiert(QStringLiteral(
                              "Anführungszeichen mitten in einem Feld ohne Anführungszeichen")));
-        ++m_pos;
+        }
+        ++end;
     }
-    return decoded(m_text.sliced(start, m_pos - start), column);
+    m_pos = end;
+    return decoded(m_text.sliced(start, end - start), column);
 }
 
 QString CsvReader::quotedField(qsizetype column) {
@@ -54,24 +61,22 @@ QString CsvReader::quotedField(qsizetype column) {
     ++m_pos; // opening quote
     QByteArray bytes;
     for (;;) {
-        if (m_pos == m_text.size())
+        const qsizetype quote = m_text.indexOf('"', m_pos);
+        if (quote < 0)
             throw CsvError(startLine, column,
                            lokalisiert(QStringLiteral("Anführungszeichen wird nicht geschlossen")));
-        const char c = m_text[m_pos++];
-        if (c == '"') {
-            if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-                bytes += '"';
-                ++m_pos;
-                continue;
-            }
+        const QByteArrayView part = m_text.sliced(m_pos, quote - m_pos);
+        m_line += part.count('\n');
+        bytes += part;
+        m_pos = quote + 1;
+        if (m_pos == m_text.size() || m_text[m_pos] != '"')
             break;
-        }
-        if (c == '\n')
-            ++m_line;
-        bytes += c;
+        bytes += '"';
+        ++m_pos;
     }
     if (!atLineEnd() && m_text[m_pos] != ',')
-        fail(column, lokalisiert(QStringLiteral("Zeichen nach dem schliessenden Anführungszeichen")));
+        fail(column,
+             lokalisiert(QStringLiteral("Zeichen nach dem schliessenden Anführungszeichen")));
     return decoded(bytes, column);
 }
 
@@ -82,6 +87,7 @@ std::optional<CsvRecord> CsvReader::next() {
         return std::nullopt;
     CsvRecord record;
     record.line = m_line;
+    record.fields.reserve(m_lastFieldCount);
     for (;;) {
         const qsizetype column = record.fields.size() + 1;
         const bool quoted = m_pos < m_text.size() && m_text[m_pos] == '"';
@@ -91,5 +97,6 @@ std::optional<CsvRecord> CsvReader::next() {
         ++m_pos; // comma
     }
     skipLineEnd();
+    m_lastFieldCount = record.fields.size();
     return record;
 }

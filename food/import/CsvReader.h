@@ -49,5 +49,6 @@ private:
     QByteArrayView m_text;
     qsizetype m_pos = 0;
     qsizetype m_line = 1;
+    qsizetype m_lastFieldCount = 0; // records usually have as many fields as the one before
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };

@@ -126,8 +126,8 @@ std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
 std::optional<QString> zurueckZurEingebauten() {
     // The database first: without it the names are never read, so the program is back to the
     // built-in database even if removing the names fails.
-    for (const QString& pfad : {Datenordner::importierteDatenbank(),
-                                Datenordner::importierteNamen()}) {
+    for (const QString& pfad :
+         {Datenordner::importierteDatenbank(), Datenordner::importierteNamen()}) {
         QFile datei(pfad);
         if (datei.exists() && !datei.remove())
             return lokalisiert(QStringLiteral("%1 lässt sich nicht entfernen: %2"))
@@ -136,6 +136,8 @@ std::optional<QString> zurueckZurEingebauten() {
     return std::nullopt;
 }
 
-bool eingerichtet() { return QFileInfo::exists(Datenordner::importierteDatenbank()); }
+bool eingerichtet() {
+    return QFileInfo::exists(Datenordner::importierteDatenbank());
+}
 
 } // namespace Importinstallation

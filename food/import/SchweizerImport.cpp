@@ -99,23 +99,24 @@ private:
         const Komponente& k = m_plan.komponenten[size_t(b)];
         const QStringList& f = m_zeile.fields;
         const QString& zelle = f[k.wert];
-        const QString kopf = QString::fromUtf8(bestandteile[size_t(b)].kopf);
+        const auto kopf = [b] { return QString::fromUtf8(bestandteile[size_t(b)].kopf); };
         if (zelle.isEmpty()) {
             ++m_ergebnis.fehlendeWerte;
-            ++m_ergebnis.fehlendNachSpalte[kopf];
+            ++m_ergebnis.fehlendNachSpalte[kopf()];
             return 0;
         }
         const auto v = zahl(zelle);
         if (!v)
-            fehler(k.wert, lokalisiert(QStringLiteral("„%1“ ist keine Zahl (%2)")).arg(zelle, kopf));
+            fehler(k.wert,
+                   lokalisiert(QStringLiteral("„%1“ ist keine Zahl (%2)")).arg(zelle, kopf()));
         const auto einheit = Einheiten::ausSchweizerText(f[k.einheit]);
         if (!einheit)
             fehler(k.einheit, lokalisiert(QStringLiteral("Unbekannte Einheit „%1“ (%2)"))
-                                  .arg(f[k.einheit], kopf));
+                                  .arg(f[k.einheit], kopf()));
         auto umgerechnet = Einheiten::umrechnen(*v, *einheit, bestandteile[size_t(b)].ziel);
         if (!umgerechnet)
             fehler(k.einheit, lokalisiert(QStringLiteral("Die Einheit „%1“ passt nicht zu %2"))
-                                  .arg(f[k.einheit], kopf));
+                                  .arg(f[k.einheit], kopf()));
         if (f[k.bezug] == pro100ml) {
             if (!m_dichte)
                 fehler(m_plan.dichte,
@@ -125,8 +126,8 @@ private:
             *umgerechnet /= *m_dichte;
             m_proMilliliter = true;
         } else if (f[k.bezug] != pro100g) {
-            fehler(k.bezug,
-                   lokalisiert(QStringLiteral("Unbekannte Bezugsgrösse „%1“ (%2)")).arg(f[k.bezug], kopf));
+            fehler(k.bezug, lokalisiert(QStringLiteral("Unbekannte Bezugsgrösse „%1“ (%2)"))
+                                .arg(f[k.bezug], kopf()));
         }
         return float(*umgerechnet);
     }

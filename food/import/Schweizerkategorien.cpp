@@ -56,8 +56,9 @@ constexpr std::array zuordnungen{
 };
 
 bool istInnerei(const QString& name) {
-    static const QRegularExpression innereien(QStringLiteral(
-        "\\b(Leber|Niere|Nieren|Milken|Bries|Zunge|Herz|Hirn|Kutteln|Lunge|Kalbsmilch)\\b"),
+    static const QRegularExpression innereien(
+        QStringLiteral(
+            "\\b(Leber|Niere|Nieren|Milken|Bries|Zunge|Herz|Hirn|Kutteln|Lunge|Kalbsmilch)\\b"),
         QRegularExpression::UseUnicodePropertiesOption);
     return innereien.match(name).hasMatch();
 }

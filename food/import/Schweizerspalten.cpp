@@ -80,11 +80,10 @@ Spaltenplan ausKopfzeile(const QStringList& kopf) {
             const qsizetype spalte = wert + 1 + qsizetype(k);
             const QString erwartet = QString::fromUtf8(begleitspalten[k]);
             if (kopf.value(spalte) != erwartet)
-                throw Importfehler(lokalisiert(QStringLiteral(
-                                       "Nach der Spalte „%1“ fehlt die Spalte „%2“"))
-                                       .arg(QString::fromUtf8(bestandteile[size_t(b)].kopf),
-                                            erwartet),
-                                   1, spalte + 1);
+                throw Importfehler(
+                    lokalisiert(QStringLiteral("Nach der Spalte „%1“ fehlt die Spalte „%2“"))
+                        .arg(QString::fromUtf8(bestandteile[size_t(b)].kopf), erwartet),
+                    1, spalte + 1);
         }
         plan.komponenten[size_t(b)] = {wert, wert + 1, wert + 2};
     }

@@ -25,21 +25,24 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<Records>("expected");
         QTest::newRow("plain") << QByteArray("a,b\nc,d\n") << Records{{"a", "b"}, {"c", "d"}};
-        QTest::newRow("no final line break") << QByteArray("a,b\nc,d") << Records{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("no final line break")
+            << QByteArray("a,b\nc,d") << Records{{"a", "b"}, {"c", "d"}};
         QTest::newRow("CRLF") << QByteArray("a,b\r\nc,d\r\n") << Records{{"a", "b"}, {"c", "d"}};
         QTest::newRow("empty fields") << QByteArray(",x,\n") << Records{{"", "x", ""}};
-        QTest::newRow("quoted comma") << QByteArray("\"Apfel, roh\",1\n")
-                                      << Records{{"Apfel, roh", "1"}};
-        QTest::newRow("doubled quotes") << QByteArray("\"medium\"\" gebraten\"\"\"\n")
-                                        << Records{{"medium\" gebraten\""}};
+        QTest::newRow("quoted comma")
+            << QByteArray("\"Apfel, roh\",1\n") << Records{{"Apfel, roh", "1"}};
+        QTest::newRow("doubled quotes")
+            << QByteArray("\"medium\"\" gebraten\"\"\"\n") << Records{{"medium\" gebraten\""}};
         QTest::newRow("only quotes") << QByteArray("\"\"\"\"\"\",\"\"\n") << Records{{"\"\"", ""}};
-        QTest::newRow("line break in quotes") << QByteArray("\"a\nb\",c\n") << Records{{"a\nb", "c"}};
-        QTest::newRow("blank lines skipped") << QByteArray("\na\n\n\nb\n\n") << Records{{"a"}, {"b"}};
+        QTest::newRow("line break in quotes")
+            << QByteArray("\"a\nb\",c\n") << Records{{"a\nb", "c"}};
+        QTest::newRow("blank lines skipped")
+            << QByteArray("\na\n\n\nb\n\n") << Records{{"a"}, {"b"}};
         QTest::newRow("BOM ignored") << QByteArray("\xEF\xBB\xBFID,x\n") << Records{{"ID", "x"}};
         QTest::newRow("UTF-8") << QByteArray("Älplermagronen,Süssigkeiten\n")
                                << Records{{u"Älplermagronen"_s, u"Süssigkeiten"_s}};
-        QTest::newRow("trailing blank kept") << QByteArray("Erbse (Konserve) ,x\n")
-                                             << Records{{"Erbse (Konserve) ", "x"}};
+        QTest::newRow("trailing blank kept")
+            << QByteArray("Erbse (Konserve) ,x\n") << Records{{"Erbse (Konserve) ", "x"}};
         QTest::newRow("empty text") << QByteArray() << Records{};
     }
     void records() {
@@ -59,12 +62,18 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qsizetype>("line");
         QTest::addColumn<qsizetype>("column");
-        QTest::newRow("quote inside unquoted field") << QByteArray("a,b\nc,d\"e\n") << qsizetype(2) << qsizetype(2);
-        QTest::newRow("text after closing quote") << QByteArray("a,\"b\"c,d\n") << qsizetype(1) << qsizetype(2);
-        QTest::newRow("quote never closed") << QByteArray("a\nb,\"c\nd\ne\n") << qsizetype(2) << qsizetype(2);
-        QTest::newRow("lone carriage return") << QByteArray("a,b\rc\n") << qsizetype(1) << qsizetype(0);
-        QTest::newRow("invalid UTF-8") << QByteArray("a,b\nc,d,\xC3\x28\n") << qsizetype(2) << qsizetype(3);
-        QTest::newRow("invalid UTF-8 in quotes") << QByteArray("\"\xFF\"\n") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("quote inside unquoted field")
+            << QByteArray("a,b\nc,d\"e\n") << qsizetype(2) << qsizetype(2);
+        QTest::newRow("text after closing quote")
+            << QByteArray("a,\"b\"c,d\n") << qsizetype(1) << qsizetype(2);
+        QTest::newRow("quote never closed")
+            << QByteArray("a\nb,\"c\nd\ne\n") << qsizetype(2) << qsizetype(2);
+        QTest::newRow("lone carriage return")
+            << QByteArray("a,b\rc\n") << qsizetype(1) << qsizetype(0);
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("a,b\nc,d,\xC3\x28\n") << qsizetype(2) << qsizetype(3);
+        QTest::newRow("invalid UTF-8 in quotes")
+            << QByteArray("\"\xFF\"\n") << qsizetype(1) << qsizetype(1);
     }
     void errors() {
         QFETCH(QByteArray, text);

@@ -70,13 +70,15 @@ private slots:
         QCOMPARE(db.daten[u"Birne"_s].uebergewicht(), u"+"_s);
         QCOMPARE(db.englischeNamen.size(), 2);
         QCOMPARE(db.englischeNamen.value(u"Birne"_s), u"Pear"_s);
-        QCOMPARE(dateienImOrdner(), (QStringList{u"DatabaseIII.daten"_s, u"DatabaseIII.namen.tsv"_s}));
+        QCOMPARE(dateienImOrdner(),
+                 (QStringList{u"DatabaseIII.daten"_s, u"DatabaseIII.namen.tsv"_s}));
     }
 
     // Names of the earlier import must not survive as translations of the new one.
     void ersetztFruehereEinrichtung() {
         QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
-        QCOMPARE(Importinstallation::einrichten(foods({u"Apfel"_s, u"Kiwi"_s}), {{u"Kiwi"_s, u"Kiwi fruit"_s}}),
+        QCOMPARE(Importinstallation::einrichten(foods({u"Apfel"_s, u"Kiwi"_s}),
+                                                {{u"Kiwi"_s, u"Kiwi fruit"_s}}),
                  std::nullopt);
         const auto db = Lebensmittelspeicher::datenbankLaden();
         QCOMPARE(db.daten.keys(), (QStringList{u"Apfel"_s, u"Kiwi"_s}));
@@ -85,7 +87,8 @@ private slots:
 
     void fehlschlagLaesstVorigesStehen_data() {
         QTest::addColumn<QString>("blockiert");
-        QTest::newRow("new database beside the old") << Datenordner::importierteDatenbank() + u".neu"_s;
+        QTest::newRow("new database beside the old")
+            << Datenordner::importierteDatenbank() + u".neu"_s;
         QTest::newRow("names file") << Datenordner::importierteNamen();
         QTest::newRow("database file, after the names were replaced")
             << Datenordner::importierteDatenbank();
@@ -102,7 +105,8 @@ private slots:
         const QByteArray alteNamen = inhalt(namen);
         const QStringList alteDateien = dateienImOrdner();
 
-        const auto grund = Importinstallation::einrichten(foods({u"Kiwi"_s}), {{u"Kiwi"_s, u"Kiwi fruit"_s}});
+        const auto grund =
+            Importinstallation::einrichten(foods({u"Kiwi"_s}), {{u"Kiwi"_s, u"Kiwi fruit"_s}});
         QVERIFY(grund);
         QVERIFY2(grund->contains(blockiert), qPrintable(*grund));
         QCOMPARE(inhalt(datenbank), alteDatenbank);

@@ -51,12 +51,12 @@ private slots:
         QTest::newRow("fibre") << u"Apfel, roh"_s << Datenmodul::Bs << 2.4f;
         QTest::newRow("calcium, not magnesium") << u"Apfel, roh"_s << Datenmodul::Ca << 5.0f;
         QTest::newRow("phosphorus, not magnesium") << u"Apfel, roh"_s << Datenmodul::Ph << 11.0f;
-        QTest::newRow("per 100 ml: energy") << u"Vollmilch, pasteurisiert"_s << Datenmodul::Kal
-                                            << float(65 / 1.03);
-        QTest::newRow("per 100 ml: calcium") << u"Vollmilch, pasteurisiert"_s << Datenmodul::Ca
-                                             << float(120 / 1.03);
-        QTest::newRow("per 100 ml: protein") << u"Vollmilch, pasteurisiert"_s
-                                             << Datenmodul::Protein << float(3.3 / 1.03);
+        QTest::newRow("per 100 ml: energy")
+            << u"Vollmilch, pasteurisiert"_s << Datenmodul::Kal << float(65 / 1.03);
+        QTest::newRow("per 100 ml: calcium")
+            << u"Vollmilch, pasteurisiert"_s << Datenmodul::Ca << float(120 / 1.03);
+        QTest::newRow("per 100 ml: protein")
+            << u"Vollmilch, pasteurisiert"_s << Datenmodul::Protein << float(3.3 / 1.03);
         QTest::newRow("microgram to milligram") << u"Kalb, Leber, roh"_s << Datenmodul::Fe << 7.9f;
         QTest::newRow("gram to milligram") << u"Kalb, Leber, roh"_s << Datenmodul::Na << 80.0f;
         QTest::newRow("vitamin A in µg") << u"Kalb, Leber, roh"_s << Datenmodul::Vita << 21900.0f;
@@ -64,8 +64,8 @@ private slots:
         QTest::newRow("stray quotes kept")
             << u"Lamm, Filet, medium\" gebraten (ohne Zusatz von Fett und Salz)\""_s
             << Datenmodul::Protein << 27.5f;
-        QTest::newRow("doubled quotes at the end") << u"Rührteigcake Gleichschwer\"\""_s
-                                                   << Datenmodul::Chol << 120.0f;
+        QTest::newRow("doubled quotes at the end")
+            << u"Rührteigcake Gleichschwer\"\""_s << Datenmodul::Chol << 120.0f;
         QTest::newRow("second of a name") << u"Apfel, roh (ID 1002)"_s << Datenmodul::Kal << 50.0f;
     }
     void werte() {
@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<Datenmodul::Kennzeichen>("kennzeichen");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("offal is bad for gout") << u"Kalb, Leber, roh"_s << Datenmodul::Gicht << u"-"_s;
+        QTest::newRow("offal is bad for gout")
+            << u"Kalb, Leber, roh"_s << Datenmodul::Gicht << u"-"_s;
         QTest::newRow("lean meat is neutral for gout")
             << u"Lamm, Filet, medium\" gebraten (ohne Zusatz von Fett und Salz)\""_s
             << Datenmodul::Gicht << u"0"_s;
@@ -126,17 +127,20 @@ private slots:
                       qsizetype spalte, const char* text) {
             QTest::newRow(name) << alt << neu << zeile << spalte << QString::fromUtf8(text);
         };
-        row("decimal comma", ",128,kilocalorie", ",\"12,8\",kilocalorie", 7, 22, "„12,8“ ist keine Zahl");
+        row("decimal comma", ",128,kilocalorie", ",\"12,8\",kilocalorie", 7, 22,
+            "„12,8“ ist keine Zahl");
         row("sign", ",54,kilocalorie", ",-54,kilocalorie", 2, 22, "keine Zahl");
         row("exponent", ",54,kilocalorie", ",5.4e1,kilocalorie", 2, 22, "keine Zahl");
-        row("unknown unit", "7900,microgram", "7900,nanogram", 7, 188, "Unbekannte Einheit „nanogram“");
+        row("unknown unit", "7900,microgram", "7900,nanogram", 7, 188,
+            "Unbekannte Einheit „nanogram“");
         row("unit of another quantity", ",54,kilocalorie", ",54,gram", 2, 23, "passt nicht");
         row("per 100 ml without gravity", "Milk,1.03,", "Milk,,", 5, 16, "spezifisches Gewicht");
         row("gravity of 0", "Milk,1.03,", "Milk,0,", 5, 16, "grösser als 0");
         row("unknown basis", "65,kilocalorie,per 100ml food volume", "65,kilocalorie,per litre", 5,
             24, "Bezugsgrösse");
         row("no German name", "10,,,\"Kalb, Leber, roh\"", "10,,,", 7, 4, "Name fehlt");
-        row("tab in a name", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb,\tLeber\"", 7, 4, "Tabulator");
+        row("tab in a name", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb,\tLeber\"", 7, 4,
+            "Tabulator");
         row("row too short", "1002,,,", "1002,,", 8, 0, "201 Felder");
         row("text after closing quote", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb, Leber, roh\"x",
             7, 4, "Anführungszeichen");
@@ -146,11 +150,13 @@ private slots:
         row("columns shifted", "protein,unit,", "protein,einheit,", 1, 28, "„unit“");
         row("value column twice", ",sugars,", ",protein,", 1, 52, "mehrmals");
         row("foreign CSV", "", "name;kal\nApfel;52\n", 1, 0, "keine Tabelle");
-        row("tab-separated copy", "", "ID\tname D\tenergy kcal\n1\tApfel\t52\n", 1, 0, "keine Tabelle");
+        row("tab-separated copy", "", "ID\tname D\tenergy kcal\n1\tApfel\t52\n", 1, 0,
+            "keine Tabelle");
         row("binary file", "", QByteArray("\x04\x0bstreamtyped\x81\xe8\x03\x84\x01@", 17), 1, 1,
             "keine Tabelle");
         row("empty file", "", "", 0, 0, "leer");
-        row("header only", "", fixture().left(fixture().indexOf('\n') + 1), 0, 0, "keine Lebensmittel");
+        row("header only", "", fixture().left(fixture().indexOf('\n') + 1), 0, 0,
+            "keine Lebensmittel");
     }
     void fehler() {
         QFETCH(QByteArray, alt);
@@ -190,7 +196,8 @@ private slots:
     }
 
     void echteDatei() {
-        QFile file(QStringLiteral(TAFELRAT_SHARED_DIR "/data/swiss-food-composition/generic-foods.csv"));
+        QFile file(
+            QStringLiteral(TAFELRAT_SHARED_DIR "/data/swiss-food-composition/generic-foods.csv"));
         if (!file.open(QIODevice::ReadOnly))
             QSKIP("the Swiss Food Composition Database file is not there");
         const SchweizerImport::Ergebnis e = SchweizerImport::lesen(file);
