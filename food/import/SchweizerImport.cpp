@@ -28,8 +28,19 @@ std::optional<double> zahl(const QString& zelle) {
         if (i != punkt && !(zelle[i] >= u'0' && zelle[i] <= u'9'))
             return std::nullopt;
     }
-    return zelle.toDouble();
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    return ok ? std::optional(wert) : std::nullopt;
 }
+
+// More than this per 100 g cannot be: a unit cell that does not fit its values. Pure fat has
+// 900 kcal; the margin allows for rounding in the source and for the specific gravity.
+constexpr double hoechsteEnergie = 950; // kcal
+constexpr double hoechsteMasse = 105;   // g
+
+// Our record's first values are the components of the same name, in the same order.
+static_assert(int(Energie) == Datenmodul::Kal && int(Phosphor) == Datenmodul::Ph &&
+              int(Magnesium) == Datenmodul::Ma && int(VitaminC) == Datenmodul::Vitc);
 
 class Zeilenleser {
 public:
@@ -129,6 +140,12 @@ private:
             fehler(k.bezug, lokalisiert(QStringLiteral("Unbekannte Bezugsgrösse „%1“ (%2)"))
                                 .arg(f[k.bezug], kopf()));
         }
+        const Einheiten::Einheit ziel = bestandteile[size_t(b)].ziel;
+        const double grenze =
+            ziel.groesse == Einheiten::Groesse::Energie ? hoechsteEnergie : hoechsteMasse;
+        if (*umgerechnet * ziel.faktor > grenze)
+            fehler(k.wert, lokalisiert(QStringLiteral("%1 %2 sind für 100 g unmöglich (%3)"))
+                               .arg(zelle, f[k.einheit], kopf()));
         return float(*umgerechnet);
     }
 
@@ -208,26 +225,42 @@ Ergebnis lesen(QByteArrayView text) {
 }
 
 Ergebnis lesen(QIODevice& device) {
-    const QString zuGross =
-        lokalisiert(QStringLiteral("Die Datei ist grösser als %1 MB und wird nicht gelesen"))
-            .arg(groessteDatei / (1024 * 1024));
     if (!device.isReadable())
         throw Importfehler(lokalisiert(QStringLiteral("Die Datei ist nicht zum Lesen geöffnet")));
+    const auto zuGross = [] {
+        return Importfehler(
+            lokalisiert(QStringLiteral("Die Datei ist grösser als %1 MB und wird nicht gelesen"))
+                .arg(groessteDatei / (1024 * 1024)));
+    };
     if (!device.isSequential() && device.size() > groessteDatei)
-        throw Importfehler(zuGross);
-    const QByteArray bytes = device.read(groessteDatei + 1);
-    if (bytes.size() > groessteDatei)
-        throw Importfehler(zuGross);
+        throw zuGross();
+    // In pieces, so that a stream without end cannot fill the memory.
+    QByteArray bytes;
+    QByteArray stueck(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = device.read(stueck.data(), stueck.size());
+        if (n < 0)
+            throw Importfehler(lokalisiert(QStringLiteral("Die Datei lässt sich nicht lesen: %1"))
+                                   .arg(device.errorString()));
+        if (n == 0)
+            break;
+        bytes.append(stueck.constData(), n);
+        if (bytes.size() > groessteDatei)
+            throw zuGross();
+    }
     return lesen(QByteArrayView(bytes));
 }
 
 Ergebnis dateiEinrichten(const QString& pfad) {
+    const auto nichtZuOeffnen = [](const QString& grund) {
+        return Importfehler(
+            lokalisiert(QStringLiteral("Die Datei lässt sich nicht öffnen: %1")).arg(grund));
+    };
+    if (QFileInfo(pfad).isDir())
+        throw nichtZuOeffnen(lokalisiert(QStringLiteral("Das ist ein Ordner")));
     QFile datei(pfad);
-    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly))
-        throw Importfehler(lokalisiert(QStringLiteral("%1 lässt sich nicht öffnen: %2"))
-                               .arg(pfad, QFileInfo(pfad).isDir()
-                                              ? lokalisiert(QStringLiteral("ein Ordner"))
-                                              : datei.errorString()));
+    if (!datei.open(QIODevice::ReadOnly))
+        throw nichtZuOeffnen(datei.errorString());
     Ergebnis ergebnis = lesen(datei);
     if (const auto grund = Importinstallation::einrichten(ergebnis.daten, ergebnis.englisch))
         throw Importfehler(*grund);

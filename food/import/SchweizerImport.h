@@ -36,7 +36,8 @@ Ergebnis lesen(QByteArrayView text);
 Ergebnis lesen(QIODevice& device);
 
 // Reads the file at pfad and installs its foods in the data folder in place of the database used
-// so far. Throws Importfehler; the data folder is then as before.
+// so far. Throws Importfehler, whose message does not repeat pfad; the data folder is then as
+// before.
 Ergebnis dateiEinrichten(const QString& pfad);
 
 } // namespace SchweizerImport

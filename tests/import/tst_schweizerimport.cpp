@@ -134,6 +134,7 @@ private slots:
         row("unknown unit", "7900,microgram", "7900,nanogram", 7, 188,
             "Unbekannte Einheit „nanogram“");
         row("unit of another quantity", ",54,kilocalorie", ",54,gram", 2, 23, "passt nicht");
+        row("more than 100 g in 100 g", ",120,milligram", ",120,gram", 2, 162, "unmöglich");
         row("per 100 ml without gravity", "Milk,1.03,", "Milk,,", 5, 16, "spezifisches Gewicht");
         row("gravity of 0", "Milk,1.03,", "Milk,0,", 5, 16, "grösser als 0");
         row("unknown basis", "65,kilocalorie,per 100ml food volume", "65,kilocalorie,per litre", 5,

@@ -46,6 +46,8 @@ int importieren(const QString& pfad) {
                              .arg(e.proMilliliter));
         for (const QString& key : e.umbenannt)
             ausgeben(stdout, QStringLiteral("Doppelter Name, eingetragen als „%1“").arg(key));
+        ausgeben(stdout, QStringLiteral("Beim nächsten Start verwendet Tafelrat diese Datenbank; "
+                                        "zurück zur eingebauten mit: tafelrat-import --eingebaut"));
         return 0;
     } catch (const Importfehler& f) {
         return fehler(QStringLiteral("%1: %2").arg(pfad, f.meldung()));
