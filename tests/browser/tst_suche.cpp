@@ -1,0 +1,172 @@
+// The name search, the profile search and how threshold texts are read.
+#include "Suche.h"
+#include "Zahleingabe.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Suche;
+
+Q_DECLARE_METATYPE(Suchprofil)
+
+namespace {
+
+Datenmodul lebensmittel(const QString& name, float protein, float kal, QStringList marks) {
+    Datenmodul d;
+    d.setName(name);
+    d.setprotein(protein);
+    d.setkal(kal);
+    for (int k = 0; k < marks.size(); ++k)
+        if (!marks[k].isNull())
+            d.setKennzeichen(Datenmodul::Kennzeichen(k), marks[k]);
+    return d;
+}
+
+// Database keys in display order with their shown names; "Erdapfel" is shown as "Kartoffel",
+// "Mus" as "Apfelmus".
+const QStringList datenbank = {"Apfel", "APFELSAFT", "Birne", "Erdapfel", "Mus", "Bratäpfel"};
+const QStringList angezeigt = {"Apfel", "APFELSAFT", "Birne", "Kartoffel", "Apfelmus", "Bratäpfel"};
+const QStringList eigene = {"Omas apfelkuchen", "Brot"};
+
+} // namespace
+
+class Suchetest : public QObject {
+    Q_OBJECT
+    Lebensmittelverzeichnis m_datenbank;
+    Lebensmittelverzeichnis m_eigene;
+    QStringList m_datenbankNamen;
+    QStringList m_eigeneNamen;
+
+private slots:
+    void initTestCase() {
+        // protein, kal, marks overweight, diabetes, gout, HKK
+        const QList<Datenmodul> db = {
+            lebensmittel("Linsen", 10, 300, {"0", "+", "-", "+"}),
+            lebensmittel("Tofu", 10, 120, {"+", "+", "0", "+"}),
+            lebensmittel("Huhn", 23, 150, {"+", "+", "-", "0"}),
+            lebensmittel("Milch", 3.2f, 64, {"0", "0", "+", "0"}),
+            lebensmittel("Wasser", 0, 0, {}),
+        };
+        for (const Datenmodul& d : db) {
+            m_datenbank.insert(*d.name(), d);
+            m_datenbankNamen << *d.name();
+        }
+        const Datenmodul eigen = lebensmittel("Omas Linsen", 10, 350, {"-", "+", "-", "+"});
+        m_eigene.insert(*eigen.name(), eigen);
+        m_eigeneNamen << *eigen.name();
+    }
+
+    void namenssuche_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("gezeigt");
+        QTest::addColumn<QStringList>("schluessel");
+        QTest::addColumn<bool>("nichtAlle");
+        QTest::newRow("any case, own first")
+            << "apfel" << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Apfelmus"}
+            << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Mus"} << true;
+        QTest::newRow("shown name only") << "Erdapfel" << QStringList{"-"} << QStringList{"-"} << true;
+        QTest::newRow("accents count") << "ÄPFEL" << QStringList{"-", "Bratäpfel"}
+                                       << QStringList{"-", "Bratäpfel"} << true;
+        QTest::newRow("empty text finds nothing") << "" << QStringList{"-"} << QStringList{"-"} << true;
+        QTest::newRow("an a")
+            << "a" << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Kartoffel", "Apfelmus", "Bratäpfel"}
+            << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Erdapfel", "Mus", "Bratäpfel"}
+            << true;
+        QTest::newRow("nothing anywhere") << "Zucker" << QStringList{"-"} << QStringList{"-"} << true;
+    }
+    void namenssuche() {
+        QFETCH(QString, text);
+        const Treffer t = Suche::namenssuche(text, eigene, datenbank, angezeigt);
+        QTEST(t.angezeigt, "gezeigt");
+        QTEST(t.schluessel, "schluessel");
+        QTEST(t.nichtAlleGefunden, "nichtAlle");
+    }
+
+    void everyDatabaseFoodContainingTheTextIsTold() {
+        const Treffer t = Suche::namenssuche("i", {}, {"Birne", "Linsen"}, {"Birne", "Linsen"});
+        QCOMPARE(t.schluessel, (QStringList{"-", "Birne", "Linsen"}));
+        QVERIFY(!t.nichtAlleGefunden);
+        QVERIFY(!Suche::namenssuche("x", {}, {}, {}).nichtAlleGefunden);
+    }
+
+    void profilsuche_data() {
+        QTest::addColumn<Suchprofil>("profil");
+        QTest::addColumn<QStringList>("treffer");
+        QTest::newRow("all boxes off")
+            << Suchprofil{} << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
+        Suchprofil p;
+        p.protein = {true, "=", 10};
+        QTest::newRow("protein = 10") << p << QStringList{"Omas Linsen", "Linsen", "Tofu"};
+        p.protein = {true, ">", 10};
+        QTest::newRow("protein > 10") << p << QStringList{"Huhn"};
+        p.protein = {true, "<", 10};
+        QTest::newRow("protein < 10") << p << QStringList{"Milch", "Wasser"};
+        p.protein = {true, "≥", 10};
+        QTest::newRow("unknown comparison") << p << QStringList{};
+        p.protein = {false, "≥", 10};
+        QTest::newRow("disabled comparison") << p << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
+        Suchprofil k;
+        k.kennzeichen[Datenmodul::Gicht] = {true, "-"};
+        QTest::newRow("gout -") << k << QStringList{"Omas Linsen", "Linsen", "Huhn"};
+        k.kennzeichen[Datenmodul::Uebergewicht] = {true, "+"};
+        QTest::newRow("gout - and overweight +") << k << QStringList{"Huhn"};
+        k.kennzeichen[Datenmodul::Hkk] = {true, "x"};
+        QTest::newRow("a mark other than + 0 -") << k << QStringList{};
+        Suchprofil ohne;
+        ohne.kennzeichen[Datenmodul::Diabetes] = {true, ""};
+        QTest::newRow("empty mark box") << ohne << QStringList{};
+        Suchprofil kal;
+        kal.kalorien = {true, "<", 150};
+        kal.kennzeichen[Datenmodul::Hkk] = {true, "0"};
+        QTest::newRow("energy < 150 and HKK 0") << kal << QStringList{"Milch"};
+        kal.kalorien = {true, ">", std::numeric_limits<float>::infinity()};
+        kal.kennzeichen[Datenmodul::Hkk] = {};
+        QTest::newRow("infinite threshold") << kal << QStringList{};
+    }
+    void profilsuche() {
+        QFETCH(Suchprofil, profil);
+        const Treffer t =
+            Suche::profilsuche(profil, m_eigeneNamen, m_eigene, m_datenbankNamen, m_datenbank);
+        QTEST(t.schluessel, "treffer");
+        QCOMPARE(t.angezeigt, t.schluessel);
+    }
+
+    void foodWithoutMarksMeetsNoMarkCriterion() {
+        Suchprofil p;
+        for (auto& k : p.kennzeichen)
+            k = {true, "0"};
+        QVERIFY(!passt(p, lebensmittel("Wasser", 0, 0, {})));
+        QVERIFY(passt(p, lebensmittel("Brei", 0, 0, {"0", "0", "0", "0"})));
+    }
+
+    void fuehrendeZahl_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("zahl");
+        QTest::newRow("comma") << "12,5" << 12.5f;
+        QTest::newRow("point") << "12.5" << 12.5f;
+        QTest::newRow("blanks and trailing text") << "  7 g" << 7.f;
+        QTest::newRow("sign") << "-3,25" << -3.25f;
+        QTest::newRow("plus") << "+4" << 4.f;
+        QTest::newRow("leading separator") << ",5" << 0.5f;
+        QTest::newRow("exponent") << "1e3" << 1000.f;
+        QTest::newRow("bare exponent letter") << "2e" << 2.f;
+        QTest::newRow("word") << "zehn" << 0.f;
+        QTest::newRow("empty") << "" << 0.f;
+        QTest::newRow("separator only") << "," << 0.f;
+        QTest::newRow("tiny") << "1e-999" << 0.f;
+    }
+    void fuehrendeZahl() {
+        QFETCH(QString, text);
+        QTEST(::fuehrendeZahl(text), "zahl");
+    }
+
+    void hugeNumbersBecomeInfinity() {
+        QCOMPARE(::fuehrendeZahl("1e39"), std::numeric_limits<float>::infinity());
+        QCOMPARE(::fuehrendeZahl("-9e999"), -std::numeric_limits<float>::infinity());
+        QCOMPARE(::fuehrendeZahl(QString(400, QLatin1Char('9'))), std::numeric_limits<float>::infinity());
+    }
+};
+
+QTEST_APPLESS_MAIN(Suchetest)
+#include "tst_suche.moc"
