@@ -1,5 +1,6 @@
 #include "AppController.h"
 #include "Hauptfenster.h"
+#include "Programmmenue.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tafelrat"));
     QApplication::setApplicationName(QStringLiteral("Tafelrat"));
+    QApplication::setApplicationVersion(QStringLiteral(TAFELRAT_VERSION));
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&lebensmittel);
 
     AppController controller;
+    Programmmenue menue(controller);
     controller.fenster()->show();
     return app.exec();
 }
