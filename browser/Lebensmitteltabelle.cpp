@@ -2,6 +2,8 @@
 
 #include "Lokalisierung.h"
 
+#include <algorithm>
+
 QString Lebensmitteltabelle::kennung(int spalte) {
     static const QStringList kennungen = {QStringLiteral("name"), QStringLiteral("eigen"),
                                           QStringLiteral("such")};
@@ -10,16 +12,32 @@ QString Lebensmitteltabelle::kennung(int spalte) {
 
 Lebensmitteltabelle::Lebensmitteltabelle(const QStringList& datenbank, const QStringList& eigene,
                                          const QStringList& treffer, QObject* parent)
-    : QAbstractTableModel(parent), m_datenbank(datenbank), m_eigene(eigene), m_treffer(treffer) {}
+    : QAbstractTableModel(parent), m_datenbank(datenbank), m_eigene(eigene), m_treffer(treffer),
+      m_zeilen(laengsteListe()) {}
+
+int Lebensmitteltabelle::laengsteListe() const {
+    return int(std::max({m_datenbank.size(), m_eigene.size(), m_treffer.size()}));
+}
 
 void Lebensmitteltabelle::neuLaden() {
     beginResetModel();
+    m_zeilen = laengsteListe();
     endResetModel();
 }
 
 void Lebensmitteltabelle::trefferGeaendert() {
-    if (rowCount() > 0)
-        emit dataChanged(index(0, Such), index(rowCount() - 1, Such), {Qt::DisplayRole});
+    const int zeilen = laengsteListe();
+    if (zeilen > m_zeilen) {
+        beginInsertRows({}, m_zeilen, zeilen - 1);
+        m_zeilen = zeilen;
+        endInsertRows();
+    } else if (zeilen < m_zeilen) {
+        beginRemoveRows({}, zeilen, m_zeilen - 1);
+        m_zeilen = zeilen;
+        endRemoveRows();
+    }
+    if (m_zeilen > 0)
+        emit dataChanged(index(0, Such), index(m_zeilen - 1, Such), {Qt::DisplayRole});
 }
 
 const QStringList& Lebensmitteltabelle::liste(int spalte) const {
@@ -38,7 +56,7 @@ std::optional<QString> Lebensmitteltabelle::eintrag(int spalte, int zeile) const
 }
 
 int Lebensmitteltabelle::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_datenbank.size());
+    return parent.isValid() ? 0 : m_zeilen;
 }
 
 int Lebensmitteltabelle::columnCount(const QModelIndex& parent) const {

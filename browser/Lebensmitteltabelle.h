@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // The food table: three independent name lists side by side, the database foods ("name"), the
-// own foods ("eigen") and the last search's hits ("such"). It has one row per database food;
-// the shorter columns are empty below their last entry. Cells show the localised names.
+// own foods ("eigen") and the last search's hits ("such"). It has as many rows as the longest
+// list, which is the database but for a tiny one; the shorter columns are empty below their
+// last entry. Cells show the localised names.
 class Lebensmitteltabelle : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
 
     // The lists changed: show them anew.
     void neuLaden();
-    // Only the search hits changed. The row count stays, and so does the selection.
+    // Only the search hits changed. The selection stays.
     void trefferGeaendert();
 
     // The list entry at a cell, or none below the column's last entry.
@@ -30,8 +31,10 @@ public:
 
 private:
     const QStringList& liste(int spalte) const;
+    int laengsteListe() const;
 
     const QStringList& m_datenbank;
     const QStringList& m_eigene;
     const QStringList& m_treffer;
+    int m_zeilen = 0;
 };
