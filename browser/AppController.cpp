@@ -89,9 +89,11 @@ void AppController::init() {
         setLebensmittelnamen(db.englischeNamen);
     Dictionary = std::move(db.daten);
     Array = Lebensmittelspeicher::datenbankReihenfolge(Dictionary.keys(), lokalisiert);
-    m_datenbankAngezeigt.reserve(Array.size());
+    QStringList angezeigt;
+    angezeigt.reserve(Array.size());
     for (const QString& key : std::as_const(Array))
-        m_datenbankAngezeigt << lokalisiert(key);
+        angezeigt << lokalisiert(key);
+    m_datenbankNamen = Suche::namensliste(Array, angezeigt);
 
     const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
@@ -201,7 +203,7 @@ std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeil
     std::optional<Geladen> wahl;
     // A later match overrides an earlier one.
     for (qsizetype i = 0; i < Array.size(); ++i) {
-        if (treffer == Array[i] || treffer == m_datenbankAngezeigt[i]) {
+        if (treffer == Array[i] || treffer == m_datenbankNamen.angezeigt[i]) {
             zeileWaehlen(int(i));
             if (uebernehmen)
                 wahl = Geladen{false, Array[i]};
@@ -445,7 +447,7 @@ void AppController::suchtrefferZeigen(QStringList angezeigt, QStringList schlues
 
 void AppController::suchen(const QString& text) {
     suchfortschrittZeigen(true);
-    Suche::Treffer t = Suche::namenssuche(text, KundenArray, Array, m_datenbankAngezeigt);
+    Suche::Treffer t = Suche::namenssuche(text, KundenArray, m_datenbankNamen);
     suchtrefferZeigen(std::move(t.angezeigt), std::move(t.schluessel));
     if (t.nichtAlleGefunden) {
         zeileWaehlen(0);

@@ -3,6 +3,7 @@
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
 #include "Naehrwertanzeige.h"
+#include "Suche.h"
 
 #include <QObject>
 #include <QStringList>
@@ -103,8 +104,8 @@ private:
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
     std::optional<QString> m_startmeldung;
-    // Shown names of Array, looked up once for the name search.
-    QStringList m_datenbankAngezeigt;
+    // Array with the shown names, looked up once for the name search.
+    Suche::Namensliste m_datenbankNamen;
     Naehrwertanzeige::Anzeigewerte m_angezeigt;
     std::optional<Geladen> m_geladen;
     // The selected row when the display was last loaded; the chosen cell shows the food's name

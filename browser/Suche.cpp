@@ -6,25 +6,36 @@ Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
 
 namespace Suche {
 
-Treffer namenssuche(const QString& text, const QStringList& eigene, const QStringList& datenbank,
-                    const QStringList& datenbankAngezeigt) {
+Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt) {
+    Namensliste l{schluessel, angezeigt, {}};
+    l.gefaltet.reserve(angezeigt.size());
+    for (const QString& name : angezeigt)
+        l.gefaltet << name.toCaseFolded();
+    return l;
+}
+
+Treffer namenssuche(const QString& text, const QStringList& eigene, const Namensliste& datenbank) {
     Treffer t;
+    const qsizetype hoechstens = 1 + eigene.size() + datenbank.schluessel.size();
+    t.angezeigt.reserve(hoechstens);
+    t.schluessel.reserve(hoechstens);
     t.angezeigt << QStringLiteral("-");
     t.schluessel << QStringLiteral("-");
-    const auto enthaelt = [&text](const QString& name) {
-        return !text.isEmpty() && name.contains(text, Qt::CaseInsensitive);
+    const QString gefaltet = text.toCaseFolded();
+    const auto enthaelt = [&gefaltet](const QString& gefalteterName) {
+        return !gefaltet.isEmpty() && gefalteterName.contains(gefaltet, Qt::CaseSensitive);
     };
     for (const QString& name : eigene) {
-        if (enthaelt(name)) {
+        if (enthaelt(name.toCaseFolded())) {
             t.angezeigt << name;
             t.schluessel << name;
         }
     }
-    for (qsizetype i = 0; i < datenbank.size(); ++i) {
-        const QString& angezeigt = datenbankAngezeigt[i];
-        if (enthaelt(angezeigt)) {
+    for (qsizetype i = 0; i < datenbank.schluessel.size(); ++i) {
+        if (enthaelt(datenbank.gefaltet[i])) {
+            const QString& angezeigt = datenbank.angezeigt[i];
             t.angezeigt << angezeigt;
-            t.schluessel << datenbank[i];
+            t.schluessel << datenbank.schluessel[i];
             qCDebug(lcSuche, "array:%s", qUtf8Printable(angezeigt));
         } else {
             t.nichtAlleGefunden = true;

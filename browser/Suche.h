@@ -18,11 +18,18 @@ struct Treffer {
     bool nichtAlleGefunden = false;
 };
 
+// The database keys in display order with their shown names, and those case-folded once so
+// that a search needs no folding per food.
+struct Namensliste {
+    QStringList schluessel;
+    QStringList angezeigt;
+    QStringList gefaltet;
+};
+Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt);
+
 // Own foods by name, then database foods by their shown name, each containing the text anywhere
 // regardless of case; "-" comes first. An empty text is contained in nothing.
-// datenbankAngezeigt holds the shown name of each entry of datenbank.
-Treffer namenssuche(const QString& text, const QStringList& eigene, const QStringList& datenbank,
-                    const QStringList& datenbankAngezeigt);
+Treffer namenssuche(const QString& text, const QStringList& eigene, const Namensliste& datenbank);
 
 // Protein or energy against a threshold with ">", "<" or "=" (exact); a disabled criterion is
 // met by every food, an unknown comparison by none.

@@ -52,5 +52,12 @@
     <message><source>Kohlenhydrateinheiten</source><translation>Carbohydrate units</translation></message>
     <message><source>Neues Lebensmittel</source><translation>New food</translation></message>
     <message><source>Name</source><translation>Name</translation></message>
+    <message><source>Inhaltstoffe in </source><translation>Contents in </translation></message>
+    <message><source>% der Zufuhr in </source><translation>% of daily intake in </translation></message>
+    <message><source>BE und Relationen in </source><translation>Bread units and relations in </translation></message>
+    <message><source>Inhaltstoffe in 1 gramm</source><translation>Contents in 1 gram</translation></message>
+    <message><source>keine Beurteilung möglich</source><translation>no score possible</translation></message>
+    <message><source>Empfehlung</source><translation>Recommended</translation></message>
+    <message><source>Dieses Lebensmittel</source><translation>This food</translation></message>
 </context>
 </TS>

@@ -77,17 +77,18 @@ private slots:
     }
     void namenssuche() {
         QFETCH(QString, text);
-        const Treffer t = Suche::namenssuche(text, eigene, datenbank, angezeigt);
+        const Treffer t = Suche::namenssuche(text, eigene, namensliste(datenbank, angezeigt));
         QTEST(t.angezeigt, "gezeigt");
         QTEST(t.schluessel, "schluessel");
         QTEST(t.nichtAlleGefunden, "nichtAlle");
     }
 
     void everyDatabaseFoodContainingTheTextIsTold() {
-        const Treffer t = Suche::namenssuche("i", {}, {"Birne", "Linsen"}, {"Birne", "Linsen"});
+        const Namensliste l = namensliste({"Birne", "Linsen"}, {"Birne", "Linsen"});
+        const Treffer t = Suche::namenssuche("i", {}, l);
         QCOMPARE(t.schluessel, (QStringList{"-", "Birne", "Linsen"}));
         QVERIFY(!t.nichtAlleGefunden);
-        QVERIFY(!Suche::namenssuche("x", {}, {}, {}).nichtAlleGefunden);
+        QVERIFY(!Suche::namenssuche("x", {}, {}).nichtAlleGefunden);
     }
 
     void profilsuche_data() {
