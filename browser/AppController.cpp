@@ -37,10 +37,14 @@ namespace {
 
 QColor farbwert(Anzeigefarbe farbe, const QWidget* w) {
     switch (farbe) {
-    case Anzeigefarbe::Rot: return QColor(255, 0, 0);
-    case Anzeigefarbe::Gruen: return QColor(0, 160, 0); // darker than pure green, to be legible
-    case Anzeigefarbe::Blau: return QColor(0, 0, 255);
-    case Anzeigefarbe::Standard: break;
+    case Anzeigefarbe::Rot:
+        return QColor(255, 0, 0);
+    case Anzeigefarbe::Gruen:
+        return QColor(0, 160, 0); // darker than pure green, to be legible
+    case Anzeigefarbe::Blau:
+        return QColor(0, 0, 255);
+    case Anzeigefarbe::Standard:
+        break;
     }
     return QApplication::palette(w).color(QPalette::Text);
 }
@@ -79,7 +83,9 @@ AppController::AppController(QObject* parent) : QObject(parent) {
     awakeFromNib();
 }
 
-AppController::~AppController() { delete m_fenster; }
+AppController::~AppController() {
+    delete m_fenster;
+}
 
 void AppController::init() {
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
@@ -155,7 +161,9 @@ void AppController::startmeldungen() {
     m_startmeldung.reset();
 }
 
-void AppController::windowWillClose() { QApplication::quit(); }
+void AppController::windowWillClose() {
+    QApplication::quit();
+}
 
 void AppController::Ansichtdurchwechseln() {
     static const QStringList reihe = {QStringLiteral("eins"), QStringLiteral("zwei"),
@@ -172,10 +180,10 @@ void AppController::Ansichtdurchwechseln() {
 }
 
 void AppController::datenbankLeerMelden() {
-    Meldung::zeigen(m_fenster,
-                    {QMessageBox::Warning, QStringLiteral("Keine Lebensmittel gefunden!"),
-                     lokalisiert(QStringLiteral("Datenpaket könnte beschädigt sein")),
-                     {QStringLiteral("ok")}});
+    Meldung::zeigen(m_fenster, {QMessageBox::Warning,
+                                QStringLiteral("Keine Lebensmittel gefunden!"),
+                                lokalisiert(QStringLiteral("Datenpaket könnte beschädigt sein")),
+                                {QStringLiteral("ok")}});
 }
 
 int AppController::ausgewaehlteZeile() const {
@@ -282,7 +290,8 @@ void AppController::LadeneigeneLM() {
     if (zeile >= 0 && zeile < KundenArray.size()) {
         mengeFreigeben(true);
         balkenZeigen(true);
-        f.DatenAnsicht->setCurrentWidget(f.DatenAnsicht->findChild<QWidget*>(QStringLiteral("zwei")));
+        f.DatenAnsicht->setCurrentWidget(
+            f.DatenAnsicht->findChild<QWidget*>(QStringLiteral("zwei")));
         m_geladen = Geladen{true, KundenArray[zeile]};
         rausholen(KundenDictionary[KundenArray[zeile]]);
     } else {
@@ -379,8 +388,8 @@ void AppController::wieviellebensmittel(QSlider* sender) {
                                            gramm);
     f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t +
                                            gramm);
-    f.anzeigelebensmittelmenge[2]->setText(
-        lokalisiert(QStringLiteral("BE und Relationen in ")) + t + gramm);
+    f.anzeigelebensmittelmenge[2]->setText(lokalisiert(QStringLiteral("BE und Relationen in ")) +
+                                           t + gramm);
     if (f.lebensmittelmenge[0]->value() == 1)
         for (QLabel* c : f.anzeigelebensmittelmenge)
             c->setText(lokalisiert(QStringLiteral("Inhaltstoffe in 1 gramm")));
@@ -501,8 +510,10 @@ std::optional<Auswahlzelle::Hervorhebung> AppController::hervorhebung() const {
     const std::optional<QString> eintrag = m_tabelle->eintrag(spalte, zeile);
     if (!eintrag)
         return std::nullopt;
-    const QString text = zeile == m_geladeneZeile ? m_fenster->feldA->text() : lokalisiert(*eintrag);
-    const QColor farbe = spalte == Lebensmitteltabelle::Name ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    const QString text =
+        zeile == m_geladeneZeile ? m_fenster->feldA->text() : lokalisiert(*eintrag);
+    const QColor farbe =
+        spalte == Lebensmitteltabelle::Name ? QColor(0, 255, 0) : QColor(255, 0, 0);
     return Auswahlzelle::Hervorhebung{spalte, zeile, text, farbe};
 }
 

@@ -26,21 +26,21 @@
 #include <QVBoxLayout>
 
 const std::array<const char*, 16> Hauptfenster::naehrstoffe = {
-    "protein", "fett", "kh", "bs", "chol", "na", "ka", "ca",
-    "ph",      "ma",   "fe", "vita", "b1", "b2", "b6", "vitc"};
+    "protein", "fett", "kh", "bs",   "chol", "na", "ka", "ca",
+    "ph",      "ma",   "fe", "vita", "b1",   "b2", "b6", "vitc"};
 
 namespace {
 
 // Captions of the sixteen nutrients and their units.
 const std::array<const char*, 16> naehrstoffnamen = {
-    "Eiweiß",  "Fett",     "Kohlenhydrate", "Ballaststoffe", "Cholesterin", "Natrium",
-    "Kalium",  "Calcium",  "Phosphor",      "Magnesium",     "Eisen",       "Vitamin A",
-    "Vitamin B1", "Vitamin B2", "Vitamin B6", "Vitamin C"};
+    "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin", "Natrium",
+    "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",       "Vitamin A",
+    "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
 const std::array<const char*, 16> einheiten = {"g",  "g",  "g",  "g",  "mg", "mg", "mg", "mg",
                                                "mg", "mg", "mg", "µg", "mg", "mg", "mg", "mg"};
 
 // The daily-need fields, in their order on page "zwei", with the nutrient each stands for.
-const std::array<const char*, 12> tagesbedarfStaemme = {"ca", "ma", "bs",   "na", "ka", "ph",
+const std::array<const char*, 12> tagesbedarfStaemme = {"ca", "ma",   "bs", "na", "ka", "ph",
                                                         "fe", "vita", "b1", "b2", "b6", "vitc"};
 
 template <typename W> W* benannt(W* w, const QString& name) {
@@ -62,8 +62,8 @@ QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* feld = new QLabel;
     feld->setFixedSize(14, 14);
-    feld->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                            .arg(farbe.name()));
+    feld->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
     layout->addWidget(feld);
     layout->addWidget(new QLabel(name));
     return eintrag;
@@ -175,10 +175,10 @@ QWidget* Hauptfenster::seiteEins() {
     grid->addWidget(joulefeld, 1, 3);
 
     for (int i = 0; i < 16; ++i) {
-        naehrstoffbeschriftungen[i] = benannt(
-            new QLabel(lokalisiert(QString::fromUtf8(naehrstoffnamen[i])) +
-                       QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[i]))),
-            beschriftungsname(i));
+        naehrstoffbeschriftungen[i] =
+            benannt(new QLabel(lokalisiert(QString::fromUtf8(naehrstoffnamen[i])) +
+                               QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[i]))),
+                    beschriftungsname(i));
         naehrstofffelder[i] =
             anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(naehrstoffe[i])));
         const int zeile = 2 + i % 8;
@@ -188,7 +188,9 @@ QWidget* Hauptfenster::seiteEins() {
     }
 
     const std::array<std::pair<QLineEdit**, const char*>, 4> marks = {
-        {{&uebergewichtfeld, "uebergewicht"}, {&diabetesfeld, "diabetes"}, {&gichtfeld, "gicht"},
+        {{&uebergewichtfeld, "uebergewicht"},
+         {&diabetesfeld, "diabetes"},
+         {&gichtfeld, "gicht"},
          {&hkkfeld, "hkk"}}};
     const std::array<const char*, 4> markTitel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
     auto* markZeile = new QHBoxLayout;
@@ -220,7 +222,8 @@ QWidget* Hauptfenster::seiteEins() {
 // The amount slider of one page with its caption.
 QLayout* Hauptfenster::mengenzeile(int index) {
     const QString suffix = index == 0 ? QString() : QString::number(index + 1);
-    auto* slider = benannt(new QSlider(Qt::Horizontal), QStringLiteral("lebensmittelmenge") + suffix);
+    auto* slider =
+        benannt(new QSlider(Qt::Horizontal), QStringLiteral("lebensmittelmenge") + suffix);
     slider->setRange(1, 1000);
     slider->setValue(100);
     slider->setPageStep(10);
@@ -236,16 +239,16 @@ QLayout* Hauptfenster::mengenzeile(int index) {
 QWidget* Hauptfenster::seiteZwei() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    const std::array<const char*, 12> titel = {"Calcium",    "Magnesium",  "Ballaststoffe",
-                                               "Natrium",    "Kalium",     "Phosphor",
-                                               "Eisen",      "Vitamin A",  "Vitamin B1",
-                                               "Vitamin B2", "Vitamin B6", "Vitamin C"};
+    const std::array<const char*, 12> titel = {
+        "Calcium", "Magnesium", "Ballaststoffe", "Natrium",    "Kalium",     "Phosphor",
+        "Eisen",   "Vitamin A", "Vitamin B1",    "Vitamin B2", "Vitamin B6", "Vitamin C"};
     for (int i = 0; i < 12; ++i) {
         tagesbedarffelder[size_t(i)] = anzeigefeld(
             QStringLiteral("%1tagesbedarffeld").arg(QLatin1String(tagesbedarfStaemme[size_t(i)])));
         const int zeile = i % 6;
         const int spalte = (i / 6) * 3;
-        grid->addWidget(new QLabel(lokalisiert(QString::fromUtf8(titel[size_t(i)]))), zeile, spalte);
+        grid->addWidget(new QLabel(lokalisiert(QString::fromUtf8(titel[size_t(i)]))), zeile,
+                        spalte);
         grid->addWidget(tagesbedarffelder[size_t(i)], zeile, spalte + 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), zeile, spalte + 2);
     }
@@ -265,12 +268,13 @@ QWidget* Hauptfenster::seiteZwei() {
 QWidget* Hauptfenster::seiteDrei() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    const std::array<std::tuple<QLineEdit**, WertungView**, const char*, const char*>, 4> zeilen = {{
-        {&kanafeld, &kanaview, "kana", "Natrium/Kalium"},
-        {&macafeld, &macaview, "maca", "Magnesium/Calcium"},
-        {&befeld, &beview, "be", "Broteinheiten"},
-        {&kaefeld, nullptr, "kae", "Kohlenhydrateinheiten"},
-    }};
+    const std::array<std::tuple<QLineEdit**, WertungView**, const char*, const char*>, 4> zeilen = {
+        {
+            {&kanafeld, &kanaview, "kana", "Natrium/Kalium"},
+            {&macafeld, &macaview, "maca", "Magnesium/Calcium"},
+            {&befeld, &beview, "be", "Broteinheiten"},
+            {&kaefeld, nullptr, "kae", "Kohlenhydrateinheiten"},
+        }};
     int zeile = 0;
     for (const auto& [feld, ansicht, stamm, titel] : zeilen) {
         *feld = anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(stamm)));
@@ -386,8 +390,8 @@ void Hauptfenster::eingabefensterAufbauen() {
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};
     const std::array<const char*, 4> titel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
     for (size_t i = 0; i < 4; ++i) {
-        auto* c = benannt(new QComboBox,
-                          QStringLiteral("EingabeFenster%1").arg(QLatin1String(stamm[i])));
+        auto* c =
+            benannt(new QComboBox, QStringLiteral("EingabeFenster%1").arg(QLatin1String(stamm[i])));
         c->setEditable(true);
         c->addItems({QStringLiteral("+"), QStringLiteral("0"), QStringLiteral("-")});
         eingabeKennzeichen[i] = c;

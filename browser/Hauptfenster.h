@@ -40,7 +40,7 @@ public:
     QLabel* feldBeinaus;
     QLineEdit* joulefeld;
     QLabel* joulefeldeinaus;
-    std::array<QLineEdit*, 16> naehrstofffelder; // proteinfeld ... vitcfeld
+    std::array<QLineEdit*, 16> naehrstofffelder;      // proteinfeld ... vitcfeld
     std::array<QLabel*, 16> naehrstoffbeschriftungen; // proteineinaus ... vitcfeldeinaus
     QLineEdit* uebergewichtfeld;
     QLineEdit* diabetesfeld;
@@ -49,7 +49,7 @@ public:
     CustomProgressIndicator* proteinanzeige;
     CustomProgressIndicator* fettanzeige;
     CustomProgressIndicator* khanzeige;
-    std::array<QSlider*, 3> lebensmittelmenge;        // lebensmittelmenge, ...2, ...3
+    std::array<QSlider*, 3> lebensmittelmenge;       // lebensmittelmenge, ...2, ...3
     std::array<QLabel*, 3> anzeigelebensmittelmenge; // anzeigelebensmittelmenge, ...2, ...3
 
     // Page "vier": the energy split, recommended on the left, the shown food on the right.

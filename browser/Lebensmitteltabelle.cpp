@@ -42,9 +42,12 @@ void Lebensmitteltabelle::trefferGeaendert() {
 
 const QStringList& Lebensmitteltabelle::liste(int spalte) const {
     switch (spalte) {
-    case Eigen: return m_eigene;
-    case Such: return m_treffer;
-    default: return m_datenbank;
+    case Eigen:
+        return m_eigene;
+    case Such:
+        return m_treffer;
+    default:
+        return m_datenbank;
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace Naehrwertanzeige {
 
-float fuerMenge(float wertJe100g, int gramm) { return wertJe100g * float(gramm) / 100.0f; }
+float fuerMenge(float wertJe100g, int gramm) {
+    return wertJe100g * float(gramm) / 100.0f;
+}
 
 Anzeigewerte fuerMenge(const Datenmodul& lebensmittel, int gramm) {
     Anzeigewerte a;
@@ -13,7 +15,9 @@ Anzeigewerte fuerMenge(const Datenmodul& lebensmittel, int gramm) {
     return a;
 }
 
-float kilojoule(float kcal) { return float(double(kcal) * 4.17910447761194); }
+float kilojoule(float kcal) {
+    return float(double(kcal) * 4.17910447761194);
+}
 
 int nachkommastellen(Datenmodul::Feld feld) {
     switch (feld) {
@@ -21,12 +25,15 @@ int nachkommastellen(Datenmodul::Feld feld) {
     case Datenmodul::Fett:
     case Datenmodul::Kh:
     case Datenmodul::Bs:
-    case Datenmodul::Vitc: return 1;
+    case Datenmodul::Vitc:
+        return 1;
     case Datenmodul::Fe:
     case Datenmodul::B1:
     case Datenmodul::B2:
-    case Datenmodul::B6: return 2;
-    default: return 0;
+    case Datenmodul::B6:
+        return 2;
+    default:
+        return 0;
     }
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ziffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Independent of the C locale, which Qt sets from the environment.
 float alsFloat(const std::string& zahl) {

@@ -20,8 +20,8 @@ const Bestand& bestand(int anzahl) {
     auto [it, neu] = cache.try_emplace(anzahl);
     if (!neu)
         return it->second;
-    static const char* silben[] = {"Ap", "fel", "Bir", "ne", "Kar", "tof", "Lin", "sen",
-                                   "Brot", "Kä", "se", "Wurst", "Milch", "Reis", "Nu", "del"};
+    static const char* silben[] = {"Ap",   "fel", "Bir", "ne",    "Kar",   "tof",  "Lin", "sen",
+                                   "Brot", "Kä",  "se",  "Wurst", "Milch", "Reis", "Nu",  "del"};
     const QStringList marks = {"+", "0", "-"};
     Bestand& b = it->second;
     for (int i = 0; i < anzahl; ++i) {
@@ -77,11 +77,17 @@ void profilsuche(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(namenssuche, wenige_treffer, "kartofbir")
-    ->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(namenssuche, viele_treffer, "fel")
-    ->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(namenssuche, ein_buchstabe, "e")
-    ->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(profilsuche)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -24,7 +24,8 @@
 
 namespace {
 
-Datenmodul lebensmittel(const QString& name, std::initializer_list<std::pair<Datenmodul::Feld, float>> werte,
+Datenmodul lebensmittel(const QString& name,
+                        std::initializer_list<std::pair<Datenmodul::Feld, float>> werte,
                         QStringList marks = {"0", "0", "0", "0"}) {
     Datenmodul d;
     d.setName(name);
@@ -40,18 +41,36 @@ Lebensmittelverzeichnis datenbank() {
     using D = Datenmodul;
     Lebensmittelverzeichnis v;
     for (const Datenmodul& d : {
-             lebensmittel("Apfel", {{D::Kal, 52}, {D::Protein, 0.3f}, {D::Fett, 0.2f}, {D::Kh, 11.4f}}),
+             lebensmittel("Apfel",
+                          {{D::Kal, 52}, {D::Protein, 0.3f}, {D::Fett, 0.2f}, {D::Kh, 11.4f}}),
              lebensmittel("Apfelsaft", {{D::Kal, 45}, {D::Protein, 0.1f}, {D::Kh, 10}},
                           {"+", "-", "x", "0"}),
              lebensmittel("Linsen", {{D::Kal, 165}, {D::Protein, 10}, {D::Kh, 20}, {D::Fett, 5}}),
-             lebensmittel("Milch", {{D::Kal, 64}, {D::Protein, 3.2f}, {D::Fett, 3.5f}, {D::Kh, 4.8f},
-                                    {D::Ka, 150}, {D::Ca, 120}, {D::Ma, 12}, {D::Na, 45}}),
+             lebensmittel("Milch", {{D::Kal, 64},
+                                    {D::Protein, 3.2f},
+                                    {D::Fett, 3.5f},
+                                    {D::Kh, 4.8f},
+                                    {D::Ka, 150},
+                                    {D::Ca, 120},
+                                    {D::Ma, 12},
+                                    {D::Na, 45}}),
              lebensmittel("Salz", {{D::Na, 400}, {D::Ma, 3}}),
-             lebensmittel("Tagesration",
-                          {{D::Kal, 1000}, {D::Ca, 1000}, {D::Ma, 350}, {D::Bs, 30}, {D::Na, 550},
-                           {D::Ka, 2000}, {D::Ph, 1400}, {D::Fe, 12}, {D::Vita, 1000},
-                           {D::B1, 1.2f}, {D::B2, 1.6f}, {D::B6, 1.7f}, {D::Vitc, 100}, {D::Kh, 66}}),
-             lebensmittel("Tofu", {{D::Kal, 120}, {D::Protein, 10}, {D::Fett, 4.8f}}, {"+", "+", "0", "+"}),
+             lebensmittel("Tagesration", {{D::Kal, 1000},
+                                          {D::Ca, 1000},
+                                          {D::Ma, 350},
+                                          {D::Bs, 30},
+                                          {D::Na, 550},
+                                          {D::Ka, 2000},
+                                          {D::Ph, 1400},
+                                          {D::Fe, 12},
+                                          {D::Vita, 1000},
+                                          {D::B1, 1.2f},
+                                          {D::B2, 1.6f},
+                                          {D::B6, 1.7f},
+                                          {D::Vitc, 100},
+                                          {D::Kh, 66}}),
+             lebensmittel("Tofu", {{D::Kal, 120}, {D::Protein, 10}, {D::Fett, 4.8f}},
+                          {"+", "+", "0", "+"}),
          })
         v.insert(*d.name(), d);
     return v;
@@ -61,7 +80,8 @@ Lebensmittelverzeichnis eigene() {
     using D = Datenmodul;
     Lebensmittelverzeichnis v;
     v.insert("Apfelkuchen",
-             lebensmittel("Apfelkuchen", {{D::Kal, 300}, {D::Protein, 3.2f}, {D::Kh, 40.5f}, {D::Fett, 10.9f}}));
+             lebensmittel("Apfelkuchen",
+                          {{D::Kal, 300}, {D::Protein, 3.2f}, {D::Kh, 40.5f}, {D::Fett, 10.9f}}));
     return v;
 }
 
@@ -87,11 +107,14 @@ class Lebensmittelbrowsertest : public QObject {
     void klicken(int spalte, int zeile) {
         const QModelIndex i = tabelle()->model()->index(zeile, spalte);
         tabelle()->scrollTo(i);
-        QTest::mouseClick(tabelle()->viewport(), Qt::LeftButton, {}, tabelle()->visualRect(i).center());
+        QTest::mouseClick(tabelle()->viewport(), Qt::LeftButton, {},
+                          tabelle()->visualRect(i).center());
     }
     QString text(const char* name) { return f().findChild<QLineEdit*>(name)->text(); }
     bool versteckt(const char* name) { return f().findChild<QWidget*>(name)->isHidden(); }
-    QSlider* regler(const char* name = "lebensmittelmenge") { return f().findChild<QSlider*>(name); }
+    QSlider* regler(const char* name = "lebensmittelmenge") {
+        return f().findChild<QSlider*>(name);
+    }
     // Moves a slider as a user would with the keyboard.
     void mengeEinstellen(QSlider* s, int gramm) {
         s->setFocus();

@@ -47,8 +47,10 @@ private slots:
         QTest::addColumn<float>("prot");
         QTest::addColumn<float>("khAnteil");
         QTest::addColumn<float>("fettAnteil");
-        QTest::newRow("10/20/5") << 10.f << 20.f << 5.f << 165.f << 24.242424f << 48.484848f << 27.272728f;
-        QTest::newRow("same at 250 g") << 25.f << 50.f << 12.5f << 412.5f << 24.242424f << 48.484848f << 27.272728f;
+        QTest::newRow("10/20/5") << 10.f << 20.f << 5.f << 165.f << 24.242424f << 48.484848f
+                                 << 27.272728f;
+        QTest::newRow("same at 250 g")
+            << 25.f << 50.f << 12.5f << 412.5f << 24.242424f << 48.484848f << 27.272728f;
         QTest::newRow("nothing") << 0.f << 0.f << 0.f << 0.f << 0.f << 0.f << 0.f;
         QTest::newRow("fat only") << 0.f << 0.f << 3.f << 27.f << 0.f << 0.f << 100.f;
     }
@@ -81,12 +83,13 @@ private slots:
         using F = Anzeigefarbe;
         QTest::addColumn<QStringList>("kennzeichen");
         QTest::addColumn<QList<F>>("farben");
-        QTest::newRow("each mark") << QStringList{"+", "-", "0", "+"}
-                                   << QList<F>{F::Gruen, F::Rot, F::Blau, F::Gruen};
+        QTest::newRow("each mark")
+            << QStringList{"+", "-", "0", "+"} << QList<F>{F::Gruen, F::Rot, F::Blau, F::Gruen};
         QTest::newRow("unknown takes the one before")
             << QStringList{"-", "", "x", "0"} << QList<F>{F::Rot, F::Rot, F::Rot, F::Blau};
         QTest::newRow("unknown first is standard")
-            << QStringList{"", "+", "++", " +"} << QList<F>{F::Standard, F::Gruen, F::Gruen, F::Gruen};
+            << QStringList{"", "+", "++", " +"}
+            << QList<F>{F::Standard, F::Gruen, F::Gruen, F::Gruen};
     }
     void kennzeichenfarben() {
         QFETCH(QStringList, kennzeichen);

@@ -65,15 +65,21 @@ private slots:
         QTest::newRow("any case, own first")
             << "apfel" << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Apfelmus"}
             << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Mus"} << true;
-        QTest::newRow("shown name only") << "Erdapfel" << QStringList{"-"} << QStringList{"-"} << true;
-        QTest::newRow("accents count") << "ÄPFEL" << QStringList{"-", "Bratäpfel"}
-                                       << QStringList{"-", "Bratäpfel"} << true;
-        QTest::newRow("empty text finds nothing") << "" << QStringList{"-"} << QStringList{"-"} << true;
-        QTest::newRow("an a")
-            << "a" << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Kartoffel", "Apfelmus", "Bratäpfel"}
-            << QStringList{"-", "Omas apfelkuchen", "Apfel", "APFELSAFT", "Erdapfel", "Mus", "Bratäpfel"}
-            << true;
-        QTest::newRow("nothing anywhere") << "Zucker" << QStringList{"-"} << QStringList{"-"} << true;
+        QTest::newRow("shown name only")
+            << "Erdapfel" << QStringList{"-"} << QStringList{"-"} << true;
+        QTest::newRow("accents count")
+            << "ÄPFEL" << QStringList{"-", "Bratäpfel"} << QStringList{"-", "Bratäpfel"} << true;
+        QTest::newRow("empty text finds nothing")
+            << "" << QStringList{"-"} << QStringList{"-"} << true;
+        QTest::newRow("an a") << "a" << QStringList{"-",         "Omas apfelkuchen", "Apfel",
+                                                    "APFELSAFT", "Kartoffel",        "Apfelmus",
+                                                    "Bratäpfel"}
+                              << QStringList{"-",         "Omas apfelkuchen", "Apfel",
+                                             "APFELSAFT", "Erdapfel",         "Mus",
+                                             "Bratäpfel"}
+                              << true;
+        QTest::newRow("nothing anywhere")
+            << "Zucker" << QStringList{"-"} << QStringList{"-"} << true;
     }
     void namenssuche() {
         QFETCH(QString, text);
@@ -95,7 +101,8 @@ private slots:
         QTest::addColumn<Suchprofil>("profil");
         QTest::addColumn<QStringList>("treffer");
         QTest::newRow("all boxes off")
-            << Suchprofil{} << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
+            << Suchprofil{}
+            << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
         Suchprofil p;
         p.protein = {true, "=", 10};
         QTest::newRow("protein = 10") << p << QStringList{"Omas Linsen", "Linsen", "Tofu"};
@@ -106,7 +113,8 @@ private slots:
         p.protein = {true, "≥", 10};
         QTest::newRow("unknown comparison") << p << QStringList{};
         p.protein = {false, "≥", 10};
-        QTest::newRow("disabled comparison") << p << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
+        QTest::newRow("disabled comparison")
+            << p << QStringList{"Omas Linsen", "Linsen", "Tofu", "Huhn", "Milch", "Wasser"};
         Suchprofil k;
         k.kennzeichen[Datenmodul::Gicht] = {true, "-"};
         QTest::newRow("gout -") << k << QStringList{"Omas Linsen", "Linsen", "Huhn"};
@@ -165,7 +173,8 @@ private slots:
     void hugeNumbersBecomeInfinity() {
         QCOMPARE(::fuehrendeZahl("1e39"), std::numeric_limits<float>::infinity());
         QCOMPARE(::fuehrendeZahl("-9e999"), -std::numeric_limits<float>::infinity());
-        QCOMPARE(::fuehrendeZahl(QString(400, QLatin1Char('9'))), std::numeric_limits<float>::infinity());
+        QCOMPARE(::fuehrendeZahl(QString(400, QLatin1Char('9'))),
+                 std::numeric_limits<float>::infinity());
     }
 };
 

@@ -35,17 +35,25 @@ private slots:
         QTest::addColumn<Anzeigefarbe>("farbe");
         const auto rot = Anzeigefarbe::Rot;
         const auto gruen = Anzeigefarbe::Gruen;
-        QTest::newRow("calcium 120 is 12, green") << int(Datenmodul::Ca) << 120.f << 120.f << 12 << gruen;
-        QTest::newRow("calcium 100 is 10, green") << int(Datenmodul::Ca) << 100.f << 100.f << 10 << gruen;
+        QTest::newRow("calcium 120 is 12, green")
+            << int(Datenmodul::Ca) << 120.f << 120.f << 12 << gruen;
+        QTest::newRow("calcium 100 is 10, green")
+            << int(Datenmodul::Ca) << 100.f << 100.f << 10 << gruen;
         QTest::newRow("calcium 99 is 9, red") << int(Datenmodul::Ca) << 99.f << 99.f << 9 << rot;
-        QTest::newRow("magnesium 35 is 10 in calcium's green") << int(Datenmodul::Ma) << 35.f << 120.f << 10 << gruen;
-        QTest::newRow("magnesium 35 is 10 in calcium's red") << int(Datenmodul::Ma) << 35.f << 50.f << 10 << rot;
-        QTest::newRow("magnesium 38.5 is 11, green") << int(Datenmodul::Ma) << 38.5f << 0.f << 11 << gruen;
+        QTest::newRow("magnesium 35 is 10 in calcium's green")
+            << int(Datenmodul::Ma) << 35.f << 120.f << 10 << gruen;
+        QTest::newRow("magnesium 35 is 10 in calcium's red")
+            << int(Datenmodul::Ma) << 35.f << 50.f << 10 << rot;
+        QTest::newRow("magnesium 38.5 is 11, green")
+            << int(Datenmodul::Ma) << 38.5f << 0.f << 11 << gruen;
         QTest::newRow("vitamin B1 0.6 is 50") << int(Datenmodul::B1) << 0.6f << 0.f << 50 << gruen;
         // v x 100 in float, divided by 1.2 in double: 15; all in float it would be 14.
-        QTest::newRow("vitamin B1 divides in double") << int(Datenmodul::B1) << 0.18f << 0.f << 15 << gruen;
-        QTest::newRow("vitamin B6 divides in double") << int(Datenmodul::B6) << 0.289f << 0.f << 16 << gruen;
-        QTest::newRow("vitamin A 1999 µg") << int(Datenmodul::Vita) << 19990.f << 0.f << 1999 << gruen;
+        QTest::newRow("vitamin B1 divides in double")
+            << int(Datenmodul::B1) << 0.18f << 0.f << 15 << gruen;
+        QTest::newRow("vitamin B6 divides in double")
+            << int(Datenmodul::B6) << 0.289f << 0.f << 16 << gruen;
+        QTest::newRow("vitamin A 1999 µg")
+            << int(Datenmodul::Vita) << 19990.f << 0.f << 1999 << gruen;
         QTest::newRow("iron truncates") << int(Datenmodul::Fe) << 1.19f << 0.f << 9 << rot;
         QTest::newRow("negative sodium") << int(Datenmodul::Na) << -55.f << 0.f << -10 << rot;
     }
@@ -63,11 +71,11 @@ private slots:
 
     void tenKeepsTheColourOfTheRowBefore() {
         Eingabe e;
-        e.werte[stelle(Datenmodul::Ca)] = 150;  // 15, green
-        e.werte[stelle(Datenmodul::Ma)] = 35;   // 10: green from calcium
-        e.werte[stelle(Datenmodul::Bs)] = 3;    // 10: green from magnesium
-        e.werte[stelle(Datenmodul::Na)] = 0;    // 0, red
-        e.werte[stelle(Datenmodul::Ka)] = 200;  // 10: red from sodium
+        e.werte[stelle(Datenmodul::Ca)] = 150; // 15, green
+        e.werte[stelle(Datenmodul::Ma)] = 35;  // 10: green from calcium
+        e.werte[stelle(Datenmodul::Bs)] = 3;   // 10: green from magnesium
+        e.werte[stelle(Datenmodul::Na)] = 0;   // 0, red
+        e.werte[stelle(Datenmodul::Ka)] = 200; // 10: red from sodium
         const Ergebnis r = rechnen(e);
         QCOMPARE(r.anteile[stelle(Datenmodul::Bs)].farbe, Anzeigefarbe::Gruen);
         QCOMPARE(r.anteile[stelle(Datenmodul::Ka)].farbe, Anzeigefarbe::Rot);
@@ -83,43 +91,58 @@ private slots:
         const std::optional<QString> drei = QStringLiteral("   ");
         const std::optional<QString> zwei = QStringLiteral("  ");
         // Eleven shares of 100 count; vitamin A's 100 enters as 100 / 1000 = 0.
-        QTest::newRow("1000 kcal: 1100 / 10") << tagesration(1000) << true << 110 << Anzeigefarbe::Gruen << drei << std::optional(3);
+        QTest::newRow("1000 kcal: 1100 / 10")
+            << tagesration(1000) << true << 110 << Anzeigefarbe::Gruen << drei << std::optional(3);
         QTest::newRow("2400 kcal: 45, colour of vitamin C")
-            << tagesration(2400) << true << 45 << Anzeigefarbe::Gruen << std::optional<QString>() << std::optional(0);
+            << tagesration(2400) << true << 45 << Anzeigefarbe::Gruen << std::optional<QString>()
+            << std::optional(0);
         Eingabe wenigVitaminC = tagesration(2400);
         wenigVitaminC.werte[stelle(Datenmodul::Vitc)] = 5; // 5 %: red; the sum drops by 95
-        wenigVitaminC.kal = 2300; // 1005 / 23 = 43
-        QTest::newRow("43: blue") << wenigVitaminC << true << 43 << Anzeigefarbe::Blau << zwei << std::optional(2);
+        wenigVitaminC.kal = 2300;                          // 1005 / 23 = 43
+        QTest::newRow("43: blue") << wenigVitaminC << true << 43 << Anzeigefarbe::Blau << zwei
+                                  << std::optional(2);
         Eingabe fuenfundvierzig = tagesration(2200);
         fuenfundvierzig.werte[stelle(Datenmodul::Vitc)] = 5.0f; // 1005 / 22 = 45, vitamin C red
-        QTest::newRow("45 with red vitamin C")
-            << fuenfundvierzig << true << 45 << Anzeigefarbe::Rot << std::optional<QString>() << std::optional(0);
-        QTest::newRow("11000 kcal: 10, blue") << tagesration(11000) << true << 10 << Anzeigefarbe::Blau << zwei << std::optional(2);
-        QTest::newRow("11100 kcal: 9, red") << tagesration(11100) << true << 9 << Anzeigefarbe::Rot << drei << std::optional(1);
-        QTest::newRow("99 kcal: 0, red") << tagesration(99) << true << 0 << Anzeigefarbe::Rot << drei << std::optional(1);
+        QTest::newRow("45 with red vitamin C") << fuenfundvierzig << true << 45 << Anzeigefarbe::Rot
+                                               << std::optional<QString>() << std::optional(0);
+        QTest::newRow("11000 kcal: 10, blue")
+            << tagesration(11000) << true << 10 << Anzeigefarbe::Blau << zwei << std::optional(2);
+        QTest::newRow("11100 kcal: 9, red")
+            << tagesration(11100) << true << 9 << Anzeigefarbe::Rot << drei << std::optional(1);
+        QTest::newRow("99 kcal: 0, red")
+            << tagesration(99) << true << 0 << Anzeigefarbe::Rot << drei << std::optional(1);
         Eingabe vitaminA = tagesration(100);
         vitaminA.werte[stelle(Datenmodul::Vita)] = 19990; // share 1999 adds 1
-        QTest::newRow("vitamin A 1999 adds 1") << vitaminA << true << 1101 << Anzeigefarbe::Gruen << drei << std::optional(3);
+        QTest::newRow("vitamin A 1999 adds 1")
+            << vitaminA << true << 1101 << Anzeigefarbe::Gruen << drei << std::optional(3);
         vitaminA.werte[stelle(Datenmodul::Vita)] = 9990; // share 999 adds nothing
-        QTest::newRow("vitamin A 999 adds 0") << vitaminA << true << 1100 << Anzeigefarbe::Gruen << drei << std::optional(3);
+        QTest::newRow("vitamin A 999 adds 0")
+            << vitaminA << true << 1100 << Anzeigefarbe::Gruen << drei << std::optional(3);
         Eingabe sieben = tagesration(100);
-        for (Datenmodul::Feld f : {Datenmodul::Ph, Datenmodul::Fe, Datenmodul::B1, Datenmodul::B2, Datenmodul::B6})
+        for (Datenmodul::Feld f :
+             {Datenmodul::Ph, Datenmodul::Fe, Datenmodul::B1, Datenmodul::B2, Datenmodul::B6})
             sieben.werte[stelle(f)] = 0;
-        QTest::newRow("seven shares") << sieben << true << 600 << Anzeigefarbe::Gruen << drei << std::optional(3);
+        QTest::newRow("seven shares")
+            << sieben << true << 600 << Anzeigefarbe::Gruen << drei << std::optional(3);
         Eingabe sechs = sieben;
         sechs.werte[stelle(Datenmodul::Vitc)] = 0;
         QTest::newRow("six shares: no score")
             << sechs << false << 0 << Anzeigefarbe::Standard
-            << std::optional<QString>(QStringLiteral("keine Beurteilung möglich")) << std::optional<int>();
+            << std::optional<QString>(QStringLiteral("keine Beurteilung möglich"))
+            << std::optional<int>();
         Eingabe winzig = tagesration(1000);
         winzig.werte[stelle(Datenmodul::Ca)] = 9; // 0.9 %: truncated to 0, so not above 0
-        for (Datenmodul::Feld f : {Datenmodul::Ph, Datenmodul::Fe, Datenmodul::B1, Datenmodul::B2, Datenmodul::B6})
+        for (Datenmodul::Feld f :
+             {Datenmodul::Ph, Datenmodul::Fe, Datenmodul::B1, Datenmodul::B2, Datenmodul::B6})
             winzig.werte[stelle(f)] = 0;
-        QTest::newRow("a share below 1 does not count") << winzig << false << 0 << Anzeigefarbe::Standard
-            << std::optional<QString>(QStringLiteral("keine Beurteilung möglich")) << std::optional<int>();
+        QTest::newRow("a share below 1 does not count")
+            << winzig << false << 0 << Anzeigefarbe::Standard
+            << std::optional<QString>(QStringLiteral("keine Beurteilung möglich"))
+            << std::optional<int>();
         Eingabe riesig = tagesration(1000);
         riesig.werte.fill(3e38f);
-        QTest::newRow("huge values stay whole numbers") << riesig << true << 2147483647 << Anzeigefarbe::Gruen << drei << std::optional(3);
+        QTest::newRow("huge values stay whole numbers")
+            << riesig << true << 2147483647 << Anzeigefarbe::Gruen << drei << std::optional(3);
     }
     void beurteilung() {
         QFETCH(Eingabe, eingabe);
@@ -138,9 +161,11 @@ private slots:
         QTest::addColumn<bool>("definiert");
         QTest::addColumn<std::optional<int>>("farbcode");
         QTest::addColumn<int>("balken");
-        QTest::newRow("divisor 0: green, empty") << 400.f << 0.f << 0.f << false << std::optional(3) << 0;
+        QTest::newRow("divisor 0: green, empty")
+            << 400.f << 0.f << 0.f << false << std::optional(3) << 0;
         QTest::newRow("0.8: red") << 400.f << 500.f << 0.8f << true << std::optional(1) << 8;
-        QTest::newRow("exactly 0.5: no colour") << 300.f << 600.f << 0.5f << true << std::optional<int>() << 5;
+        QTest::newRow("exactly 0.5: no colour")
+            << 300.f << 600.f << 0.5f << true << std::optional<int>() << 5;
         QTest::newRow("0.25: green") << 50.f << 200.f << 0.25f << true << std::optional(3) << 2;
     }
     void relationen() {
