@@ -122,7 +122,8 @@ QString hkk(const Grundlage& g) {
         return ungeeignet;
     const bool wenigGesaettigt =
         g.gesaettigteFettsaeuren <= 1.5f || g.gesaettigteFettsaeuren * 4 <= g.fett;
-    if (g.na <= 120 && g.chol <= 60 && g.zucker <= 20 && wenigGesaettigt)
+    const float zuckerGrenze = istGetraenk(g.gruppe) ? 5 : 20;
+    if (g.na <= 120 && g.chol <= 60 && g.zucker <= zuckerGrenze && wenigGesaettigt)
         return geeignet;
     return neutral;
 }

@@ -138,6 +138,8 @@ private slots:
         fall("120 mg sodium", {.gruppe = Gruppe::Gemuese, .na = 120}, "+");
         fall("more than 120 mg", {.gruppe = Gruppe::Gemuese, .na = 121}, "0");
         fall("much sugar", {.gruppe = Gruppe::Suesses, .zucker = 46}, "0");
+        fall("sweet drink", {.gruppe = Gruppe::Erfrischungsgetraenke, .zucker = 10.5f}, "0");
+        fall("drink with 5 g sugar", {.gruppe = Gruppe::Saefte, .zucker = 5}, "+");
         fall("wine", {.gruppe = Gruppe::WeinSpirituosen, .alkohol = 9}, "-");
     }
     void hkk() {
