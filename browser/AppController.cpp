@@ -206,7 +206,7 @@ const Datenmodul* AppController::lebensmittel(const Geladen& g) const {
 std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeile) {
     if (zeile >= suchArray.size())
         return std::nullopt;
-    const QString& treffer = suchArray[zeile];
+    const QString treffer = suchArray.angezeigt(zeile);
     const bool uebernehmen = m_fenster->direkteuebernahme->isChecked();
     std::optional<Geladen> wahl;
     // A later match overrides an earlier one.
@@ -448,16 +448,15 @@ void AppController::suchfortschrittZeigen(bool laeuft) {
     m_fenster->suchfortschritt->setVisible(laeuft);
 }
 
-void AppController::suchtrefferZeigen(QStringList angezeigt, QStringList schluessel) {
-    suchArray = std::move(angezeigt);
-    suchArray2 = std::move(schluessel);
+void AppController::suchtrefferZeigen(Suchtreffer treffer) {
+    suchArray = std::move(treffer);
     m_tabelle->trefferGeaendert();
 }
 
 void AppController::suchen(const QString& text) {
     suchfortschrittZeigen(true);
     Suche::Treffer t = Suche::namenssuche(text, KundenArray, m_datenbankNamen);
-    suchtrefferZeigen(std::move(t.angezeigt), std::move(t.schluessel));
+    suchtrefferZeigen(std::move(t.liste));
     if (t.nichtAlleGefunden) {
         zeileWaehlen(0);
         if (m_fenster->direkteuebernahme->isChecked())
@@ -488,7 +487,7 @@ void AppController::profilsteuerungAbgleichen() {
 void AppController::proteinsuche() {
     Hauptfenster& f = *m_fenster;
     suchfortschrittZeigen(true);
-    suchtrefferZeigen({}, {});
+    suchtrefferZeigen({});
     profilsteuerungAbgleichen();
     Suche::Suchprofil p;
     p.protein = {f.proteingroesserkleiner->isEnabled(), f.proteingroesserkleiner->currentText(),
@@ -499,8 +498,9 @@ void AppController::proteinsuche() {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
         p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
-    Suche::Treffer t = Suche::profilsuche(p, KundenArray, KundenDictionary, Array, Dictionary);
-    suchtrefferZeigen(std::move(t.angezeigt), std::move(t.schluessel));
+    Suche::Treffer t =
+        Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen, Dictionary);
+    suchtrefferZeigen(std::move(t.liste));
     suchfortschrittZeigen(false);
 }
 

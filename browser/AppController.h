@@ -2,6 +2,7 @@
 
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
+#include "Suchtreffer.h"
 #include "Naehrwertanzeige.h"
 #include "Suche.h"
 
@@ -60,8 +61,8 @@ public:
     QStringList Array;
     Lebensmittelverzeichnis KundenDictionary;
     QStringList KundenArray;
-    QStringList suchArray;
-    QStringList suchArray2;
+    // The last search's hits: angezeigt(i) is the text each is listed under, schluessel(i) its key.
+    Suchtreffer suchArray;
 
     int welcheTabelleAktiv = 0;
     int BoxAufZu = 0;
@@ -98,7 +99,7 @@ private:
     void joulefeldSetzen();
     void kennzeichenFaerben();
     void profilsteuerungAbgleichen();
-    void suchtrefferZeigen(QStringList angezeigt, QStringList schluessel);
+    void suchtrefferZeigen(Suchtreffer treffer);
     void suchfortschrittZeigen(bool laeuft);
 
     Hauptfenster* m_fenster = nullptr;

@@ -1,6 +1,7 @@
 #include "Lebensmitteltabelle.h"
 
 #include "Lokalisierung.h"
+#include "Suchtreffer.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ QString Lebensmitteltabelle::kennung(int spalte) {
 }
 
 Lebensmitteltabelle::Lebensmitteltabelle(const QStringList& datenbank, const QStringList& eigene,
-                                         const QStringList& treffer, QObject* parent)
+                                         const Suchtreffer& treffer, QObject* parent)
     : QAbstractTableModel(parent), m_datenbank(datenbank), m_eigene(eigene), m_treffer(treffer),
       m_zeilen(laengsteListe()) {}
 
@@ -40,22 +41,19 @@ void Lebensmitteltabelle::trefferGeaendert() {
         emit dataChanged(index(0, Such), index(m_zeilen - 1, Such), {Qt::DisplayRole});
 }
 
-const QStringList& Lebensmitteltabelle::liste(int spalte) const {
-    switch (spalte) {
-    case Eigen:
-        return m_eigene;
-    case Such:
-        return m_treffer;
-    default:
-        return m_datenbank;
-    }
-}
-
 std::optional<QString> Lebensmitteltabelle::eintrag(int spalte, int zeile) const {
-    const QStringList& l = liste(spalte);
-    if (spalte < 0 || spalte >= AnzahlSpalten || zeile < 0 || zeile >= l.size())
+    if (zeile < 0)
         return std::nullopt;
-    return l[zeile];
+    switch (spalte) {
+    case Name:
+        return zeile < m_datenbank.size() ? std::optional(m_datenbank[zeile]) : std::nullopt;
+    case Eigen:
+        return zeile < m_eigene.size() ? std::optional(m_eigene[zeile]) : std::nullopt;
+    case Such:
+        return zeile < m_treffer.size() ? std::optional(m_treffer.angezeigt(zeile)) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 int Lebensmitteltabelle::rowCount(const QModelIndex& parent) const {

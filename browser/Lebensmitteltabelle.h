@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class Suchtreffer;
+
 // The food table: three independent name lists side by side, the database foods ("name"), the
 // own foods ("eigen") and the last search's hits ("such"). It has as many rows as the longest
 // list, which is the database but for a tiny one; the shorter columns are empty below their
@@ -14,7 +16,7 @@ public:
     static QString kennung(int spalte);
 
     Lebensmitteltabelle(const QStringList& datenbank, const QStringList& eigene,
-                        const QStringList& treffer, QObject* parent = nullptr);
+                        const Suchtreffer& treffer, QObject* parent = nullptr);
 
     // The lists changed: show them anew.
     void neuLaden();
@@ -30,11 +32,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const QStringList& liste(int spalte) const;
     int laengsteListe() const;
 
     const QStringList& m_datenbank;
     const QStringList& m_eigene;
-    const QStringList& m_treffer;
+    const Suchtreffer& m_treffer;
     int m_zeilen = 0;
 };

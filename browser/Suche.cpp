@@ -15,28 +15,22 @@ Namensliste namensliste(const QStringList& schluessel, const QStringList& angeze
 }
 
 Treffer namenssuche(const QString& text, const QStringList& eigene, const Namensliste& datenbank) {
-    Treffer t;
-    const qsizetype hoechstens = 1 + eigene.size() + datenbank.schluessel.size();
-    t.angezeigt.reserve(hoechstens);
-    t.schluessel.reserve(hoechstens);
-    t.angezeigt << QStringLiteral("-");
-    t.schluessel << QStringLiteral("-");
+    Treffer t{{datenbank.schluessel, datenbank.angezeigt,
+               Suchtreffer::Liste::UnterAngezeigtemNamen}};
+    t.liste.reserve(1 + eigene.size() + datenbank.schluessel.size());
+    t.liste.text(QStringLiteral("-"));
     const QString gefaltet = text.toCaseFolded();
     const auto enthaelt = [&gefaltet](const QString& gefalteterName) {
         return !gefaltet.isEmpty() && gefalteterName.contains(gefaltet, Qt::CaseSensitive);
     };
     for (const QString& name : eigene) {
-        if (enthaelt(name.toCaseFolded())) {
-            t.angezeigt << name;
-            t.schluessel << name;
-        }
+        if (enthaelt(name.toCaseFolded()))
+            t.liste.text(name);
     }
     for (qsizetype i = 0; i < datenbank.schluessel.size(); ++i) {
         if (enthaelt(datenbank.gefaltet[i])) {
-            const QString& angezeigt = datenbank.angezeigt[i];
-            t.angezeigt << angezeigt;
-            t.schluessel << datenbank.schluessel[i];
-            qCDebug(lcSuche, "array:%s", qUtf8Printable(angezeigt));
+            t.liste.datenbank(i);
+            qCDebug(lcSuche, "array:%s", qUtf8Printable(datenbank.angezeigt[i]));
         } else {
             t.nichtAlleGefunden = true;
         }
@@ -66,15 +60,10 @@ bool stimmtUeberein(const Kennzeichenwahl& k, const Datenmodul::Text& kennzeiche
     return gueltig && kennzeichen && *kennzeichen == k.wert;
 }
 
-void sammeln(Treffer& t, const Suchprofil& profil, const QStringList& namen,
-             const Lebensmittelverzeichnis& daten) {
-    for (const QString& name : namen) {
-        const auto it = daten.constFind(name);
-        if (it != daten.constEnd() && passt(profil, *it)) {
-            t.angezeigt << name;
-            t.schluessel << name;
-        }
-    }
+bool passtUnter(const Suchprofil& profil, const Lebensmittelverzeichnis& daten,
+                const QString& name) {
+    const auto it = daten.constFind(name);
+    return it != daten.constEnd() && passt(profil, *it);
 }
 
 } // namespace
@@ -91,11 +80,15 @@ bool passt(const Suchprofil& profil, const Datenmodul& lebensmittel) {
 }
 
 Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
-                    const Lebensmittelverzeichnis& eigeneDaten, const QStringList& datenbank,
+                    const Lebensmittelverzeichnis& eigeneDaten, const Namensliste& datenbank,
                     const Lebensmittelverzeichnis& datenbankDaten) {
-    Treffer t;
-    sammeln(t, profil, eigene, eigeneDaten);
-    sammeln(t, profil, datenbank, datenbankDaten);
+    Treffer t{{datenbank.schluessel, datenbank.angezeigt, Suchtreffer::Liste::UnterSchluessel}};
+    for (const QString& name : eigene)
+        if (passtUnter(profil, eigeneDaten, name))
+            t.liste.text(name);
+    for (qsizetype i = 0; i < datenbank.schluessel.size(); ++i)
+        if (passtUnter(profil, datenbankDaten, datenbank.schluessel[i]))
+            t.liste.datenbank(i);
     return t;
 }
 

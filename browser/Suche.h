@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Suchtreffer.h"
 
 #include <QStringList>
 
@@ -10,10 +11,8 @@
 // that they can be measured and tested without a window.
 namespace Suche {
 
-// Parallel lists: the text under which each hit is listed, and its key.
 struct Treffer {
-    QStringList angezeigt;
-    QStringList schluessel;
+    Suchtreffer liste;
     // Some database food did not contain the text; the browser then returns to the first food.
     bool nichtAlleGefunden = false;
 };
@@ -53,7 +52,7 @@ bool passt(const Suchprofil& profil, const Datenmodul& lebensmittel);
 
 // Own foods, then database foods, each listed under its key; no "-" entry.
 Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
-                    const Lebensmittelverzeichnis& eigeneDaten, const QStringList& datenbank,
+                    const Lebensmittelverzeichnis& eigeneDaten, const Namensliste& datenbank,
                     const Lebensmittelverzeichnis& datenbankDaten);
 
 } // namespace Suche

@@ -53,7 +53,7 @@ void namenssuche(benchmark::State& state, const char* text) {
     qsizetype treffer = 0;
     for (auto _ : state) {
         Suche::Treffer t = Suche::namenssuche(suchtext, b.eigene, b.namen);
-        treffer = t.angezeigt.size();
+        treffer = t.liste.size();
         benchmark::DoNotOptimize(t);
     }
     state.counters["treffer"] = double(treffer);
@@ -67,8 +67,8 @@ void profilsuche(benchmark::State& state) {
     p.kalorien = {true, "<", 400};
     qsizetype treffer = 0;
     for (auto _ : state) {
-        Suche::Treffer t = Suche::profilsuche(p, b.eigene, b.eigeneDaten, b.schluessel, b.daten);
-        treffer = t.angezeigt.size();
+        Suche::Treffer t = Suche::profilsuche(p, b.eigene, b.eigeneDaten, b.namen, b.daten);
+        treffer = t.liste.size();
         benchmark::DoNotOptimize(t);
     }
     state.counters["treffer"] = double(treffer);

@@ -158,7 +158,7 @@ private slots:
     void typingSearchesClickingAHitShowsItAtTheChosenAmount() {
         QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "APFEL");
         QCOMPARE(suchspalte(), (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
-        QCOMPARE(m_c->suchArray2, (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
+        QCOMPARE(m_c->suchArray.alleSchluessel(), (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // back at the first food
 
         klicken(2, 1); // the own food
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(suchspalte(), (QStringList{"Apfelsaft", "Tofu"}));
         klicken(2, 1);
         QCOMPARE(text("feldA"), QStringLiteral("Tofu"));
-        QCOMPARE(m_c->suchArray2.value(1), QStringLiteral("Tofu"));
+        QCOMPARE(m_c->suchArray.schluessel(1), QStringLiteral("Tofu"));
     }
 
     void chosenCellAndKeyboardNavigation() {

@@ -84,15 +84,15 @@ private slots:
     void namenssuche() {
         QFETCH(QString, text);
         const Treffer t = Suche::namenssuche(text, eigene, namensliste(datenbank, angezeigt));
-        QTEST(t.angezeigt, "gezeigt");
-        QTEST(t.schluessel, "schluessel");
+        QTEST(t.liste.alleAngezeigt(), "gezeigt");
+        QTEST(t.liste.alleSchluessel(), "schluessel");
         QTEST(t.nichtAlleGefunden, "nichtAlle");
     }
 
     void everyDatabaseFoodContainingTheTextIsTold() {
         const Namensliste l = namensliste({"Birne", "Linsen"}, {"Birne", "Linsen"});
         const Treffer t = Suche::namenssuche("i", {}, l);
-        QCOMPARE(t.schluessel, (QStringList{"-", "Birne", "Linsen"}));
+        QCOMPARE(t.liste.alleSchluessel(), (QStringList{"-", "Birne", "Linsen"}));
         QVERIFY(!t.nichtAlleGefunden);
         QVERIFY(!Suche::namenssuche("x", {}, {}).nichtAlleGefunden);
     }
@@ -136,9 +136,10 @@ private slots:
     void profilsuche() {
         QFETCH(Suchprofil, profil);
         const Treffer t =
-            Suche::profilsuche(profil, m_eigeneNamen, m_eigene, m_datenbankNamen, m_datenbank);
-        QTEST(t.schluessel, "treffer");
-        QCOMPARE(t.angezeigt, t.schluessel);
+            Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
+                               namensliste(m_datenbankNamen, m_datenbankNamen), m_datenbank);
+        QTEST(t.liste.alleSchluessel(), "treffer");
+        QCOMPARE(t.liste.alleAngezeigt(), t.liste.alleSchluessel());
     }
 
     void foodWithoutMarksMeetsNoMarkCriterion() {
