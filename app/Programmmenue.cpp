@@ -102,9 +102,10 @@ void Programmmenue::ueber() {
                                               "Körperrechner."))
                        .arg(QCoreApplication::applicationVersion());
     QString info = lokalisiert(
-        QStringLiteral("Die Kennzeichen für Übergewicht, Diabetes, Gicht und Herz-Kreislauf-"
-                       "Krankheiten sind nach festen Regeln aus den Nährwerten abgeleitet. Sie "
-                       "sind eine Orientierungshilfe und keine medizinische Beratung."));
+        QStringLiteral("Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus "
+                       "Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine "
+                       "medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder "
+                       "Ernährungsfachkraft."));
     if (Importinstallation::eingerichtet())
         info += QStringLiteral("\n\n") +
                 lokalisiert(QStringLiteral("Lebensmitteldaten: Schweizer Nährwertdatenbank "

@@ -238,6 +238,8 @@ void AppController::balkenZeigen(bool an) {
     m_fenster->proteinanzeige->setVisible(an);
     m_fenster->fettanzeige->setVisible(an);
     m_fenster->khanzeige->setVisible(an);
+    for (QLabel* l : m_fenster->balkenbeschriftungen)
+        l->setVisible(an);
 }
 
 void AppController::Laden(const QModelIndex& geklickt) {

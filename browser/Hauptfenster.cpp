@@ -96,6 +96,13 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The chosen cell is marked by its border alone; the view would otherwise paint the
+    // selected row in the highlight colour before any cell is drawn.
+    QPalette ohneHervorhebung = Tabelle->palette();
+    ohneHervorhebung.setColor(QPalette::Highlight, Qt::transparent);
+    ohneHervorhebung.setColor(QPalette::HighlightedText,
+                              ohneHervorhebung.color(QPalette::Text));
+    Tabelle->setPalette(ohneHervorhebung);
 
     LManzahl = benannt(new QLineEdit, QStringLiteral("LManzahl"));
     LManzahl->setReadOnly(true);
@@ -207,12 +214,15 @@ QWidget* Hauptfenster::seiteEins() {
     proteinanzeige = benannt(new CustomProgressIndicator, QStringLiteral("proteinanzeige"));
     fettanzeige = benannt(new CustomProgressIndicator, QStringLiteral("fettanzeige"));
     khanzeige = benannt(new CustomProgressIndicator, QStringLiteral("khanzeige"));
-    grid->addWidget(new QLabel(lokalisiert(QStringLiteral("Eiweiß"))), 11, 0);
-    grid->addWidget(proteinanzeige, 11, 1, 1, 3);
-    grid->addWidget(new QLabel(lokalisiert(QStringLiteral("Fett"))), 12, 0);
-    grid->addWidget(fettanzeige, 12, 1, 1, 3);
-    grid->addWidget(new QLabel(lokalisiert(QStringLiteral("Kohlenhydrate"))), 13, 0);
-    grid->addWidget(khanzeige, 13, 1, 1, 3);
+    const std::array<std::pair<const char*, QWidget*>, 3> balken = {
+        {{"Eiweiß je 100 g", proteinanzeige},
+         {"Fett je 100 g", fettanzeige},
+         {"Kohlenhydrate je 100 g", khanzeige}}};
+    for (size_t i = 0; i < balken.size(); ++i) {
+        balkenbeschriftungen[i] = new QLabel(lokalisiert(QString::fromUtf8(balken[i].first)));
+        grid->addWidget(balkenbeschriftungen[i], 11 + int(i), 0);
+        grid->addWidget(balken[i].second, 11 + int(i), 1, 1, 3);
+    }
 
     grid->addLayout(mengenzeile(0), 14, 0, 1, 4);
     grid->setRowStretch(15, 1);

@@ -59,5 +59,64 @@
     <message><source>keine Beurteilung möglich</source><translation>no score possible</translation></message>
     <message><source>Empfehlung</source><translation>Recommended</translation></message>
     <message><source>Dieses Lebensmittel</source><translation>This food</translation></message>
+    <message><source>%1 %2 sind für 100 g unmöglich (%3)</source><translation>%1 %2 is impossible for 100 g (%3)</translation></message>
+    <message><source>%1 Lebensmittel wurden importiert, %2 fehlende Werte als 0 übernommen.</source><translation>%1 foods were imported; %2 missing values were taken as 0.</translation></message>
+    <message><source>%1 lässt sich nicht entfernen: %2</source><translation>%1 cannot be removed: %2</translation></message>
+    <message><source>Ablage</source><translation>File</translation></message>
+    <message><source>Anführungszeichen mitten in einem Feld ohne Anführungszeichen</source><translation>Quotation mark inside a field without quotation marks</translation></message>
+    <message><source>Anführungszeichen wird nicht geschlossen</source><translation>Quotation mark is not closed</translation></message>
+    <message><source>Darstellung</source><translation>View</translation></message>
+    <message><source>Das ist ein Ordner</source><translation>This is a folder</translation></message>
+    <message><source>Das spezifische Gewicht muss grösser als 0 sein</source><translation>The specific gravity must be greater than 0</translation></message>
+    <message><source>Datenbank importieren</source><translation>Import database</translation></message>
+    <message><source>Datenbank importieren …</source><translation>Import database …</translation></message>
+    <message><source>Eingebaute Datenbank verwenden</source><translation>Use built-in database</translation></message>
+    <message><source>Beenden</source><translation>Quit</translation></message>
+    <message><source>Nächste Seite</source><translation>Next page</translation></message>
+    <message><source>Über Tafelrat</source><translation>About Tafelrat</translation></message>
+    <message><source>Der Name enthält einen Tabulator oder Zeilenumbruch</source><translation>The name contains a tab or line break</translation></message>
+    <message><source>Der Name „%1“ kommt mehrmals vor und lässt sich nicht durch die ID unterscheiden</source><translation>The name “%1” occurs more than once and cannot be told apart by its ID</translation></message>
+    <message><source>Der Ordner %1 lässt sich nicht anlegen</source><translation>The folder %1 cannot be created</translation></message>
+    <message><source>Der Text ist kein gültiges UTF-8</source><translation>The text is not valid UTF-8</translation></message>
+    <message><source>Der deutsche Name fehlt</source><translation>The German name is missing</translation></message>
+    <message><source>Die Datei enthält keine Lebensmittel</source><translation>The file contains no foods</translation></message>
+    <message><source>Die Datei ist grösser als %1 MB und wird nicht gelesen</source><translation>The file is larger than %1 MB and is not read</translation></message>
+    <message><source>Die Datei ist keine Tabelle der Schweizer Nährwertdatenbank (generische Lebensmittel): %1</source><translation>The file is not a table of the Swiss Food Composition Database (generic foods): %1</translation></message>
+    <message><source>Die Datei ist keine Tabelle der Schweizer Nährwertdatenbank (generische Lebensmittel): ihre Kopfzeile nennt weder „name D“ noch „energy kcal“</source><translation>The file is not a table of the Swiss Food Composition Database (generic foods): its header names neither “name D” nor “energy kcal”</translation></message>
+    <message><source>Die Datei ist nicht zum Lesen geöffnet</source><translation>The file is not open for reading</translation></message>
+    <message><source>Die Datei konnte nicht importiert werden. Die bisherige Datenbank bleibt erhalten.</source><translation>The file could not be imported. The database used so far is kept.</translation></message>
+    <message><source>Die Datei lässt sich nicht lesen: %1</source><translation>The file cannot be read: %1</translation></message>
+    <message><source>Die Datei lässt sich nicht öffnen: %1</source><translation>The file cannot be opened: %1</translation></message>
+    <message><source>Die Datenbank wird beim Start geladen.</source><translation>The database is loaded when the program starts.</translation></message>
+    <message><source>Die Einheit „%1“ passt nicht zu %2</source><translation>The unit “%1” does not fit %2</translation></message>
+    <message><source>Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder Ernährungsfachkraft.</source><translation>The marks are guidance derived by fixed rules from the nutrient values and the food group. They are not medical advice and do not replace advice from a doctor or dietitian.</translation></message>
+    <message><source>Die Spalte „%1“ fehlt</source><translation>The column “%1” is missing</translation></message>
+    <message><source>Die Spalte „%1“ kommt mehrmals vor</source><translation>The column “%1” occurs more than once</translation></message>
+    <message><source>Die Zeile hat %1 Felder, die Kopfzeile %2</source><translation>The line has %1 fields, the header %2</translation></message>
+    <message><source>Die eingebaute Datenbank wird verwendet.</source><translation>The built-in database is used.</translation></message>
+    <message><source>Die importierte Datenbank konnte nicht entfernt werden.</source><translation>The imported database could not be removed.</translation></message>
+    <message><source>Die importierte Datenbank lässt sich nicht einrichten: %1</source><translation>The imported database cannot be installed: %1</translation></message>
+    <message><source>Die vorige Namensdatei lässt sich nicht wiederherstellen: %1</source><translation>The previous names file cannot be restored: %1</translation></message>
+    <message><source>Hilfe</source><translation>Help</translation></message>
+    <message><source>Jetzt neu starten</source><translation>Restart now</translation></message>
+    <message><source>Lebensmitteldaten: Schweizer Nährwertdatenbank V5.3, Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch</source><translation>Food data: Schweizer Nährwertdatenbank V5.3, Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch</translation></message>
+    <message><source>Lebensmitteldaten: eingebaute Tafelrat-Tabelle. Über „Datenbank importieren …“ lässt sich die Schweizer Nährwertdatenbank (BLV, naehrwertdaten.ch) verwenden.</source><translation>Food data: Tafelrat's built-in table. With “Import database …” the Swiss Food Composition Database (FSVO, naehrwertdaten.ch) can be used instead.</translation></message>
+    <message><source>Nach der Spalte „%1“ fehlt die Spalte „%2“</source><translation>The column “%2” is missing after the column “%1”</translation></message>
+    <message><source>Schweizer Nährwertdatenbank (*.csv)</source><translation>Swiss Food Composition Database (*.csv)</translation></message>
+    <message><source>Später</source><translation>Later</translation></message>
+    <message><source>Tafelrat %1 – Nährwerte, Tagesplan und Körperrechner.</source><translation>Tafelrat %1 – nutrients, daily plan and body calculators.</translation></message>
+    <message><source>Unbekannte Bezugsgrösse „%1“ (%2)</source><translation>Unknown basis “%1” (%2)</translation></message>
+    <message><source>Unbekannte Einheit „%1“ (%2)</source><translation>Unknown unit “%1” (%2)</translation></message>
+    <message><source>Wagenrücklauf ohne Zeilenvorschub</source><translation>Carriage return without line feed</translation></message>
+    <message><source>Werte je 100 ml ohne spezifisches Gewicht lassen sich nicht auf 100 g umrechnen</source><translation>Values per 100 ml cannot be converted to 100 g without a specific gravity</translation></message>
+    <message><source>Zeichen nach dem schliessenden Anführungszeichen</source><translation>Characters after the closing quotation mark</translation></message>
+    <message><source>Zeile %1, Spalte %2: %3</source><translation>Line %1, column %2: %3</translation></message>
+    <message><source>Zeile %1: %2</source><translation>Line %1: %2</translation></message>
+    <message><source>sie ist leer</source><translation>it is empty</translation></message>
+    <message><source>„%1“ ist keine Zahl</source><translation>“%1” is not a number</translation></message>
+    <message><source>„%1“ ist keine Zahl (%2)</source><translation>“%1” is not a number (%2)</translation></message>
+    <message><source>Eiweiß je 100 g</source><translation>Protein per 100 g</translation></message>
+    <message><source>Fett je 100 g</source><translation>Fat per 100 g</translation></message>
+    <message><source>Kohlenhydrate je 100 g</source><translation>Carbohydrate per 100 g</translation></message>
 </context>
 </TS>

@@ -61,6 +61,22 @@ private slots:
         QVERIFY(f.findChild<QWidget*>(QStringLiteral("proteineinaus")));
     }
 
+    void selectedRowIsNotHighlighted() {
+        AppController c;
+        QTableView* t = c.fenster()->Tabelle;
+        t->setAlternatingRowColors(false);
+        c.fenster()->resize(1000, 700);
+        c.fenster()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.fenster()));
+        const QImage bild = t->viewport()->grab().toImage();
+        const auto farbe = [&](int zeile) {
+            return bild.pixelColor(t->visualRect(t->model()->index(zeile, 2)).center() *
+                                   bild.devicePixelRatio());
+        };
+        QCOMPARE(t->selectionModel()->selectedRows().value(0).row(), 0);
+        QCOMPARE(farbe(0), farbe(1));
+    }
+
     void cyclingPagesComesRoundInFive() {
         AppController c;
         QTabWidget* ansicht = c.fenster()->DatenAnsicht;
