@@ -157,6 +157,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     teiler->addWidget(rechts);
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 1);
+    teiler->setSizes({520, 580});
     setCentralWidget(teiler);
 
     eingabefensterAufbauen();
