@@ -91,6 +91,15 @@ void AppController::init() {
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
     if (db.fehler)
         qCWarning(lcBrowser) << "food database:" << *db.fehler;
+    if (db.importFehler) {
+        qCWarning(lcBrowser) << "imported food database:" << *db.importFehler;
+        m_startmeldungen << Meldung::Inhalt{
+            QMessageBox::Warning,
+            lokalisiert(QStringLiteral("Die importierte Datenbank konnte nicht gelesen werden. "
+                                       "Die eingebaute Datenbank wird verwendet.")),
+            *db.importFehler,
+            {}};
+    }
     if (QLocale().language() == QLocale::English)
         setLebensmittelnamen(db.englischeNamen);
     Dictionary = std::move(db.daten);
@@ -105,12 +114,13 @@ void AppController::init() {
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
     if (l.fehler) {
         qCWarning(lcBrowser) << "own foods:" << *l.fehler;
-        m_startmeldung =
+        QString text =
             lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden."));
         if (l.beiseitegelegtNach)
-            *m_startmeldung += QLatin1Char(' ') +
-                               lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
-                               QLatin1Char('\n') + *l.beiseitegelegtNach;
+            text += QLatin1Char(' ') +
+                    lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
+                    QLatin1Char('\n') + *l.beiseitegelegtNach;
+        m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, text, *l.fehler, {}};
     }
     KundenDictionary = std::move(l.daten);
     KundenArray = Lebensmittelspeicher::eigeneReihenfolge(KundenDictionary.keys());
@@ -155,10 +165,9 @@ void AppController::awakeFromNib() {
 }
 
 void AppController::startmeldungen() {
-    if (!m_startmeldung)
-        return;
-    Meldung::zeigen(m_fenster, {QMessageBox::Warning, *m_startmeldung, QString(), {}});
-    m_startmeldung.reset();
+    for (const Meldung::Inhalt& m : std::as_const(m_startmeldungen))
+        Meldung::zeigen(m_fenster, m);
+    m_startmeldungen.clear();
 }
 
 void AppController::windowWillClose() {

@@ -2,6 +2,7 @@
 
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
+#include "Meldung.h"
 #include "Suchtreffer.h"
 #include "Naehrwertanzeige.h"
 #include "Suche.h"
@@ -104,7 +105,7 @@ private:
 
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
-    std::optional<QString> m_startmeldung;
+    QList<Meldung::Inhalt> m_startmeldungen; // shown once the window is up
     // Array with the shown names, looked up once for the name search.
     Suche::Namensliste m_datenbankNamen;
     Naehrwertanzeige::Anzeigewerte m_angezeigt;

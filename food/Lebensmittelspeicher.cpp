@@ -76,11 +76,10 @@ Datenbank datenbankLaden() {
             db.importiert = true;
             return db;
         }
-        db.fehler = QStringLiteral("%1: %2").arg(importiert, *l.fehler);
+        db.importFehler = QStringLiteral("%1: %2").arg(importiert, *l.fehler);
     }
     Ladung eingebaut = laden(datenbankRessource);
-    if (eingebaut.fehler && !db.fehler)
-        db.fehler = *eingebaut.fehler;
+    db.fehler = eingebaut.fehler;
     db.daten = std::move(eingebaut.daten);
     return db;
 }

@@ -35,7 +35,9 @@ struct Datenbank {
     Lebensmittelverzeichnis daten;
     QHash<QString, QString> englischeNamen; // only for an imported database
     bool importiert = false;
-    // Why an imported database could not be used, or why none could be read at all.
+    // Why an imported database in the data folder could not be used; the built-in one is then.
+    std::optional<QString> importFehler;
+    // Why the built-in database could not be read.
     std::optional<QString> fehler;
 };
 Datenbank datenbankLaden();

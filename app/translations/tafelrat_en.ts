@@ -118,5 +118,6 @@
     <message><source>Eiweiß je 100 g</source><translation>Protein per 100 g</translation></message>
     <message><source>Fett je 100 g</source><translation>Fat per 100 g</translation></message>
     <message><source>Kohlenhydrate je 100 g</source><translation>Carbohydrate per 100 g</translation></message>
+    <message><source>Die importierte Datenbank konnte nicht gelesen werden. Die eingebaute Datenbank wird verwendet.</source><translation>The imported database could not be read. The built-in database is used.</translation></message>
 </context>
 </TS>

@@ -98,6 +98,16 @@ private slots:
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{QStringLiteral("ok")});
     }
 
+    void unreadableImportFallsBackToBuiltInAndSaysSo() {
+        const int eingebaut = AppController().Array.size();
+        schreibe(Datenordner::importierteDatenbank(), "keine Datenbank");
+        AppController c;
+        QCOMPARE(c.Array.size(), eingebaut);
+        QCOMPARE(m_meldungen.size(), 1);
+        QVERIFY(m_meldungen[0].informativ.contains(Datenordner::importierteDatenbank()));
+        QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
+    }
+
     void closingMainWindowQuitsWithOtherWindowsOpen() {
         QApplication::setQuitOnLastWindowClosed(false);
         AppController c;
