@@ -271,6 +271,10 @@ private:
 
     Value readValue(const TypeNode& type) {
         const qint64 at = m_pos;
+        // Every value but '!' takes at least one byte; a stream of empty values could otherwise
+        // make a few bytes stand for unbounded memory.
+        if (++m_values > m_data.size() + 1024)
+            fail(at, QStringLiteral("mehr Werte, als die Datei enthalten kann"));
         Value v;
         switch (type.code) {
         case 'c':
@@ -384,6 +388,7 @@ private:
     StreamStatistics* m_stats;
     qint64 m_pos = 0;
     int m_depth = 0;
+    qint64 m_values = 0;
     Archive m_archive;
     std::vector<QByteArray> m_shared;
     std::vector<std::shared_ptr<const std::vector<TypeNode>>> m_typeCache;

@@ -157,6 +157,13 @@ private slots:
         }
     }
 
+    void emptyValuesCannotAmplifyMemory() {
+        // A type string of 200 ignored values, then 50,000 one-byte groups referring to it.
+        QByteArray body = header + "\x84\x81\xc8\x00" + QByteArray(200, '!');
+        body += QByteArray(50000, char(0x92));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveReader::read(body));
+    }
+
     void deepNestingIsRefusedNotOverflowed() {
         // Ten thousand objects each holding the next: must end in an error, not a crash.
         QByteArray body = header + QByteArray::fromHex("840140") +
