@@ -159,7 +159,7 @@ private slots:
 
     void emptyValuesCannotAmplifyMemory() {
         // A type string of 200 ignored values, then 50,000 one-byte groups referring to it.
-        QByteArray body = header + "\x84\x81\xc8\x00" + QByteArray(200, '!');
+        QByteArray body = header + QByteArray::fromHex("8481c800") + QByteArray(200, '!');
         body += QByteArray(50000, char(0x92));
         QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveReader::read(body));
     }
