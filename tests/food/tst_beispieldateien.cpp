@@ -37,7 +37,9 @@ QStringList chain(const Archive& a, const Value& v) {
     return names;
 }
 
-const Value& root(const Archive& a) { return a.groups.at(0).values.at(0); }
+const Value& root(const Archive& a) {
+    return a.groups.at(0).values.at(0);
+}
 
 // The value of a dictionary entry by key.
 const Value* lookup(const Archive& a, const Value& dict, const QString& key) {
@@ -46,6 +48,42 @@ const Value* lookup(const Archive& a, const Value& dict, const QString& key) {
         if (text(a, g[i].values.at(0)) == key)
             return &g[i + 1].values.at(0);
     return nullptr;
+}
+
+// A compact rendering of a value: strings quoted, numbers as "NSNumber <type> <value>",
+// dictionaries as {key → value, …}, other objects as their class and groups.
+QString darstellung(const Archive& a, const Value& v) {
+    if (v.kind == Value::Kind::Nil)
+        return QStringLiteral("nil");
+    if (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Raw)
+        return QString::number(v.integer);
+    if (v.kind == Value::Kind::Bytes)
+        return QStringLiteral("<%1 bytes>").arg(v.bytes.size());
+    if (v.kind != Value::Kind::Ref)
+        return QStringLiteral("?");
+    const TableEntry& e = a.entry(v.ref);
+    const QByteArray cls = a.entry(e.classRef).name;
+    if (cls == "NSString" || cls == "NSMutableString")
+        return QLatin1Char('"') + text(a, v) + QLatin1Char('"');
+    if (cls == "NSNumber")
+        return QStringLiteral("NSNumber %1 %2")
+            .arg(QString::fromLatin1(a.entry(e.groups[0].values[0].ref).name),
+                 darstellung(a, e.groups[1].values[0]));
+    QStringList teile;
+    if (cls == "NSDictionary" || cls == "NSMutableDictionary") {
+        for (size_t i = 1; i + 1 < e.groups.size(); i += 2)
+            teile << darstellung(a, e.groups[i].values[0]) + QStringLiteral(" → ") +
+                         darstellung(a, e.groups[i + 1].values[0]);
+        return QLatin1Char('{') + teile.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
+    for (const Group& g : e.groups) {
+        QStringList werte;
+        for (const Value& w : g.values)
+            werte << darstellung(a, w);
+        teile << QString::fromLatin1(g.types) + QLatin1Char(' ') + werte.join(QStringLiteral(", "));
+    }
+    return QString::fromLatin1(cls) + QStringLiteral("[") + teile.join(QStringLiteral("; ")) +
+           QLatin1Char(']');
 }
 
 } // namespace
@@ -66,12 +104,14 @@ private slots:
                              << QList<int>{1, 5, 8, 1, 13, 0, 4, 0, 6};
         QTest::newRow("ABT2") << "imessage-exporter/AttributedBodyTextOnly2"
                               << QList<int>{1, 7, 6, 1, 12, 0, 6, 1, 11};
-        QTest::newRow("Blank") << "imessage-exporter/Blank" << QList<int>{1, 2, 3, 0, 5, 0, 1, 0, 2};
-        QTest::newRow("MultiPart") << "imessage-exporter/MultiPart"
-                                   << QList<int>{1, 20, 8, 1, 13, 6, 19, 5, 15};
-        QTest::newRow("URL") << "imessage-exporter/URL" << QList<int>{1, 12, 10, 1, 18, 0, 11, 1, 17};
-        QTest::newRow("WeirdText") << "imessage-exporter/WeirdText"
-                                   << QList<int>{1, 5, 8, 1, 13, 0, 4, 0, 6};
+        QTest::newRow("Blank") << "imessage-exporter/Blank"
+                               << QList<int>{1, 2, 3, 0, 5, 0, 1, 0, 2};
+        QTest::newRow("MultiPart")
+            << "imessage-exporter/MultiPart" << QList<int>{1, 20, 8, 1, 13, 6, 19, 5, 15};
+        QTest::newRow("URL") << "imessage-exporter/URL"
+                             << QList<int>{1, 12, 10, 1, 18, 0, 11, 1, 17};
+        QTest::newRow("WeirdText")
+            << "imessage-exporter/WeirdText" << QList<int>{1, 5, 8, 1, 13, 0, 4, 0, 6};
         QTest::newRow("clr") << "python-typedstream/Emacs.clr"
                              << QList<int>{754, 1494, 3, 0, 9, 10, 1493, 0, 935};
         QTest::newRow("gcx10.14") << "python-typedstream/Empty2D macOS 10.14.gcx"
@@ -85,7 +125,7 @@ private slots:
         const QByteArray bytes = bytesOf(file);
         StreamStatistics s;
         const Archive a = ArchiveReader::read(bytes, &s);
-        const QList<int> got{int(a.groups.size()), s.objects,    s.classes,     s.cstrings, s.shared,
+        const QList<int> got{int(a.groups.size()), s.objects,   s.classes,     s.cstrings, s.shared,
                              s.objectRefs,         s.classRefs, s.cstringRefs, s.maxRef};
         QCOMPARE(got, expected);
         // Writing the tree again gives the same bytes.
@@ -102,14 +142,17 @@ private slots:
     }
 
     void attributedStrings() {
-        const Archive blank = ArchiveReader::read(bytesOf(QStringLiteral("imessage-exporter/Blank")));
+        const Archive blank =
+            ArchiveReader::read(bytesOf(QStringLiteral("imessage-exporter/Blank")));
         QCOMPARE(chain(blank, root(blank)), (QStringList{"NSAttributedString v0", "NSObject v0"}));
         const auto& blankGroups = blank.entry(root(blank).ref).groups;
         QCOMPARE(blankGroups.size(), size_t(1));
-        QCOMPARE(chain(blank, blankGroups[0].values[0]), (QStringList{"NSString v1", "NSObject v0"}));
+        QCOMPARE(chain(blank, blankGroups[0].values[0]),
+                 (QStringList{"NSString v1", "NSObject v0"}));
         QCOMPARE(text(blank, blankGroups[0].values[0]), QString());
 
-        const Archive a = ArchiveReader::read(bytesOf(QStringLiteral("imessage-exporter/AttributedBodyTextOnly2")));
+        const Archive a = ArchiveReader::read(
+            bytesOf(QStringLiteral("imessage-exporter/AttributedBodyTextOnly2")));
         const auto& g = a.entry(root(a).ref).groups;
         QCOMPARE(g.size(), size_t(3));
         QCOMPARE(text(a, g[0].values[0]), QStringLiteral("Test 3"));
@@ -118,20 +161,55 @@ private slots:
         QCOMPARE(g[1].values[1].integer, qint64(6));
         const Value& dict = g[2].values[0];
         QCOMPARE(className(a, dict), QStringLiteral("NSDictionary"));
-        const Value* direction = lookup(a, dict, QStringLiteral("__kIMBaseWritingDirectionAttributeName"));
+        const Value* direction =
+            lookup(a, dict, QStringLiteral("__kIMBaseWritingDirectionAttributeName"));
         QVERIFY(direction);
         QCOMPARE(className(a, *direction), QStringLiteral("NSNumber"));
         const auto& number = a.entry(direction->ref).groups;
         QCOMPARE(a.entry(number[0].values[0].ref).name, QByteArray("q"));
         QCOMPARE(number[1].values[0].integer, qint64(-1));
 
-        const Archive weird = ArchiveReader::read(bytesOf(QStringLiteral("imessage-exporter/WeirdText")));
+        const Archive weird =
+            ArchiveReader::read(bytesOf(QStringLiteral("imessage-exporter/WeirdText")));
         QCOMPARE(text(weird, weird.entry(root(weird).ref).groups[0].values[0]),
                  QStringLiteral("𝖍𝖊𝖑𝖑𝖔 𝖜𝖔𝖗𝖑𝖉"));
     }
 
+    void messageTrees_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("tree");
+        const QString part = QStringLiteral("\"__kIMMessagePartAttributeName\" → NSNumber i %1");
+        const QString guid = QStringLiteral("\"__kIMFileTransferGUIDAttributeName\" → "
+                                            "\"at_%1_F0668F79-20C2-49C9-A87F-1B007ABB0CED\", ");
+        QTest::newRow("ABT") << "imessage-exporter/AttributedBodyTextOnly"
+                             << "NSMutableAttributedString[@ \"Noter test\"; iI 1, 10; @ {" +
+                                    part.arg(0) + "}]";
+        QTest::newRow("MultiPart")
+            << "imessage-exporter/MultiPart"
+            << QStringLiteral(
+                   "NSMutableAttributedString[@ \"\uFFFCtest 1\uFFFCtest 2 \uFFFCtest 3\"; ") +
+                   "iI 1, 1; @ {" + guid.arg(0) + part.arg(0) + "}; iI 2, 6; @ {" + part.arg(1) +
+                   "}; iI 3, 1; @ {" + guid.arg(2) + part.arg(2) + "}; iI 4, 7; @ {" + part.arg(3) +
+                   "}; iI 5, 1; @ {" + guid.arg(4) + part.arg(4) + "}; iI 6, 6; @ {" + part.arg(5) +
+                   "}]";
+        QTest::newRow("URL")
+            << "imessage-exporter/URL"
+            << "NSMutableAttributedString[@ \"https://github.com/ReagentX/Logria\"; iI 1, 34; @ {"
+               "\"__kIMLinkAttributeName\" → NSURL[c 0; @ \"https://github.com/ReagentX/Logria\"], "
+               "\"__kIMMessagePartAttributeName\" → NSNumber q 0, "
+               "\"__kIMBaseWritingDirectionAttributeName\" → NSNumber q -1, "
+               "\"__kIMDataDetectedAttributeName\" → NSData[i 582; [582c] <582 bytes>]}]";
+    }
+    void messageTrees() {
+        QFETCH(QString, file);
+        QFETCH(QString, tree);
+        const Archive a = ArchiveReader::read(bytesOf(file));
+        QCOMPARE(darstellung(a, root(a)), tree);
+    }
+
     void colourList() {
-        const Archive a = ArchiveReader::read(bytesOf(QStringLiteral("python-typedstream/Emacs.clr")));
+        const Archive a =
+            ArchiveReader::read(bytesOf(QStringLiteral("python-typedstream/Emacs.clr")));
         QFile tsv(sample(QStringLiteral("expected/Emacs.clr.tsv")));
         QVERIFY(tsv.open(QIODevice::ReadOnly | QIODevice::Text));
         tsv.readLine();
@@ -159,19 +237,21 @@ private slots:
     }
 
     void document() {
-        const Archive a = ArchiveReader::read(bytesOf(QStringLiteral("python-typedstream/Empty2D macOS 13.gcx")));
+        const Archive a =
+            ArchiveReader::read(bytesOf(QStringLiteral("python-typedstream/Empty2D macOS 13.gcx")));
         const Value& r = root(a);
-        QCOMPARE(chain(a, r), (QStringList{"NSMutableDictionary v0", "NSDictionary v0", "NSObject v0"}));
+        QCOMPARE(chain(a, r),
+                 (QStringList{"NSMutableDictionary v0", "NSDictionary v0", "NSObject v0"}));
         const auto& g = a.entry(r.ref).groups;
         QCOMPARE(g[0].values[0].integer, qint64(11));
         QStringList keys;
         for (size_t i = 1; i < g.size(); i += 2)
             keys << text(a, g[i].values[0]);
-        QCOMPARE(keys, (QStringList{"View2DSettings", "DocumentBottomSplitSize",
-                                    "DocumentRightSplitSize", "Settings", "DocumentLeftSplitSize",
-                                    "View2DAdjusted", "View3DSettings", "DocumentTopSplitSize",
-                                    "DocumentWindowSize", "DefinitionTreeOutlineViewState",
-                                    "DefinitionTree"}));
+        QCOMPARE(keys,
+                 (QStringList{"View2DSettings", "DocumentBottomSplitSize", "DocumentRightSplitSize",
+                              "Settings", "DocumentLeftSplitSize", "View2DAdjusted",
+                              "View3DSettings", "DocumentTopSplitSize", "DocumentWindowSize",
+                              "DefinitionTreeOutlineViewState", "DefinitionTree"}));
         const Value* size = lookup(a, r, QStringLiteral("DocumentBottomSplitSize"));
         const auto& sizeGroups = a.entry(size->ref).groups;
         QCOMPARE(sizeGroups[1].types, QByteArray("{CGSize=dd}"));
@@ -181,11 +261,13 @@ private slots:
         const Value* settings = lookup(a, r, QStringLiteral("Settings"));
         const Value* epsilon = lookup(a, *settings, QStringLiteral("DefaultDerivativeEpsilon"));
         QCOMPARE(a.entry(epsilon->ref).groups[1].values[0].bits, quint64(0x3F847AE147AE147Bull));
-        QCOMPARE(text(a, *lookup(a, *settings, QStringLiteral("NSDecimalSeparator"))), QStringLiteral(","));
+        QCOMPARE(text(a, *lookup(a, *settings, QStringLiteral("NSDecimalSeparator"))),
+                 QStringLiteral(","));
 
         // The transform is itself an archive inside NSMutableData.
         const Value* view3d = lookup(a, r, QStringLiteral("View3DSettings"));
-        const Value* panTilt = lookup(a, *view3d, QStringLiteral("CPPanTiltView3DRotationController"));
+        const Value* panTilt =
+            lookup(a, *view3d, QStringLiteral("CPPanTiltView3DRotationController"));
         const Value* transform = lookup(a, *panTilt, QStringLiteral("Transform"));
         const auto& data = a.entry(transform->ref).groups;
         QCOMPARE(data[0].values[0].integer, qint64(99));
