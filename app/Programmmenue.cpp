@@ -22,8 +22,7 @@ QAction* eintrag(QMenu* menu, const char* titel, const char* name) {
 
 } // namespace
 
-Programmmenue::Programmmenue(AppController& controller)
-    : m_controller(controller) {
+Programmmenue::Programmmenue(AppController& controller) : m_controller(controller) {
     QMenuBar* leiste = controller.fenster()->menuBar();
 
     QMenu* datei = leiste->addMenu(lokalisiert(QStringLiteral("Ablage")));
@@ -86,11 +85,13 @@ void Programmmenue::eingebauteVerwenden() {
 }
 
 void Programmmenue::neustartAnbieten(const QString& text) {
-    const int antwort = Meldung::zeigen(
-        m_controller.fenster(),
-        {QMessageBox::Information, text,
-         lokalisiert(QStringLiteral("Die Datenbank wird beim Start geladen.")),
-         {lokalisiert(QStringLiteral("Jetzt neu starten")), lokalisiert(QStringLiteral("Später"))}});
+    const int antwort =
+        Meldung::zeigen(m_controller.fenster(),
+                        {QMessageBox::Information,
+                         text,
+                         lokalisiert(QStringLiteral("Die Datenbank wird beim Start geladen.")),
+                         {lokalisiert(QStringLiteral("Jetzt neu starten")),
+                          lokalisiert(QStringLiteral("Später"))}});
     if (antwort != 0)
         return;
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {});

@@ -3,9 +3,9 @@
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
 #include "Meldung.h"
-#include "Suchtreffer.h"
 #include "Naehrwertanzeige.h"
 #include "Suche.h"
+#include "Suchtreffer.h"
 
 #include <QObject>
 #include <QStringList>

@@ -100,8 +100,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     // selected row in the highlight colour before any cell is drawn.
     QPalette ohneHervorhebung = Tabelle->palette();
     ohneHervorhebung.setColor(QPalette::Highlight, Qt::transparent);
-    ohneHervorhebung.setColor(QPalette::HighlightedText,
-                              ohneHervorhebung.color(QPalette::Text));
+    ohneHervorhebung.setColor(QPalette::HighlightedText, ohneHervorhebung.color(QPalette::Text));
     Tabelle->setPalette(ohneHervorhebung);
 
     LManzahl = benannt(new QLineEdit, QStringLiteral("LManzahl"));

@@ -49,7 +49,7 @@ public:
     CustomProgressIndicator* proteinanzeige;
     CustomProgressIndicator* fettanzeige;
     CustomProgressIndicator* khanzeige;
-    std::array<QLabel*, 3> balkenbeschriftungen; // shown and hidden with the bars
+    std::array<QLabel*, 3> balkenbeschriftungen;     // shown and hidden with the bars
     std::array<QSlider*, 3> lebensmittelmenge;       // lebensmittelmenge, ...2, ...3
     std::array<QLabel*, 3> anzeigelebensmittelmenge; // anzeigelebensmittelmenge, ...2, ...3
 

@@ -15,8 +15,8 @@ Namensliste namensliste(const QStringList& schluessel, const QStringList& angeze
 }
 
 Treffer namenssuche(const QString& text, const QStringList& eigene, const Namensliste& datenbank) {
-    Treffer t{{datenbank.schluessel, datenbank.angezeigt,
-               Suchtreffer::Liste::UnterAngezeigtemNamen}};
+    Treffer t{
+        {datenbank.schluessel, datenbank.angezeigt, Suchtreffer::Liste::UnterAngezeigtemNamen}};
     t.liste.reserve(1 + eigene.size() + datenbank.schluessel.size());
     t.liste.text(QStringLiteral("-"));
     const QString gefaltet = text.toCaseFolded();

@@ -8,7 +8,9 @@ void Suchtreffer::text(const QString& t) {
     m_eintraege.push_back(-qint32(m_texte.size()));
 }
 
-void Suchtreffer::datenbank(qsizetype position) { m_eintraege.push_back(qint32(position)); }
+void Suchtreffer::datenbank(qsizetype position) {
+    m_eintraege.push_back(qint32(position));
+}
 
 QString Suchtreffer::angezeigt(qsizetype i) const {
     const qint32 e = m_eintraege[size_t(i)];

@@ -6,8 +6,7 @@
 namespace typedstream {
 
 ArchiveError::ArchiveError(qint64 offset, const QString& message)
-    : std::runtime_error(
-          QStringLiteral("offset %1: %2").arg(offset).arg(message).toStdString()),
+    : std::runtime_error(QStringLiteral("offset %1: %2").arg(offset).arg(message).toStdString()),
       m_offset(offset), m_message(message) {}
 
 QString ArchiveError::text() const {
@@ -42,9 +41,13 @@ Value Value::byteString(QByteArray b) {
     return v;
 }
 
-float Value::asFloat() const { return std::bit_cast<float>(static_cast<quint32>(bits)); }
+float Value::asFloat() const {
+    return std::bit_cast<float>(static_cast<quint32>(bits));
+}
 
-double Value::asDouble() const { return std::bit_cast<double>(bits); }
+double Value::asDouble() const {
+    return std::bit_cast<double>(bits);
+}
 
 int Archive::addClass(const QByteArray& name, qint64 version, int superclass) {
     TableEntry e;

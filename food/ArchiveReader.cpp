@@ -41,9 +41,15 @@ public:
             m_stats->shared = static_cast<int>(m_shared.size());
             for (const auto& e : m_archive.table) {
                 switch (e.kind) {
-                case TableEntry::Kind::Object: ++m_stats->objects; break;
-                case TableEntry::Kind::Class: ++m_stats->classes; break;
-                case TableEntry::Kind::CString: ++m_stats->cstrings; break;
+                case TableEntry::Kind::Object:
+                    ++m_stats->objects;
+                    break;
+                case TableEntry::Kind::Class:
+                    ++m_stats->classes;
+                    break;
+                case TableEntry::Kind::CString:
+                    ++m_stats->cstrings;
+                    break;
                 }
             }
         }
@@ -54,9 +60,7 @@ private:
     [[noreturn]] void fail(qint64 offset, const QString& message) const {
         throw ArchiveError(offset, message);
     }
-    [[noreturn]] void truncated() const {
-        fail(m_pos, QStringLiteral("Archiv endet unerwartet"));
-    }
+    [[noreturn]] void truncated() const { fail(m_pos, QStringLiteral("Archiv endet unerwartet")); }
 
     qint64 remaining() const { return m_data.size() - m_pos; }
 
@@ -171,9 +175,15 @@ private:
             fail(at, QStringLiteral("Verweis auf einen Eintrag der falschen Art"));
         if (m_stats) {
             switch (kind) {
-            case TableEntry::Kind::Object: ++m_stats->objectRefs; break;
-            case TableEntry::Kind::Class: ++m_stats->classRefs; break;
-            case TableEntry::Kind::CString: ++m_stats->cstringRefs; break;
+            case TableEntry::Kind::Object:
+                ++m_stats->objectRefs;
+                break;
+            case TableEntry::Kind::Class:
+                ++m_stats->classRefs;
+                break;
+            case TableEntry::Kind::CString:
+                ++m_stats->cstringRefs;
+                break;
             }
             m_stats->maxRef = std::max(m_stats->maxRef, ref);
         }
@@ -364,8 +374,8 @@ private:
     std::shared_ptr<const std::vector<TypeNode>> parsedTypes(int sharedIndex, qint64 at) {
         if (static_cast<size_t>(sharedIndex) < m_typeCache.size() && m_typeCache[sharedIndex])
             return m_typeCache[sharedIndex];
-        auto types =
-            std::make_shared<const std::vector<TypeNode>>(parseTypeString(m_shared[sharedIndex], at));
+        auto types = std::make_shared<const std::vector<TypeNode>>(
+            parseTypeString(m_shared[sharedIndex], at));
         if (m_typeCache.size() <= static_cast<size_t>(sharedIndex))
             m_typeCache.resize(m_shared.size());
         m_typeCache[sharedIndex] = types;
@@ -410,8 +420,8 @@ Archive ArchiveReader::read(QIODevice& device, StreamStatistics* statistics) {
     for (;;) {
         const qint64 n = device.read(buffer, sizeof buffer);
         if (n < 0)
-            throw ArchiveError(data.size(), QStringLiteral("Lesefehler: %1")
-                                                .arg(device.errorString()));
+            throw ArchiveError(data.size(),
+                               QStringLiteral("Lesefehler: %1").arg(device.errorString()));
         if (n == 0)
             break;
         if (data.size() + n > maximumSize)

@@ -26,8 +26,8 @@ public:
 
 private:
     [[noreturn]] void mismatch(char code) const {
-        throw ArchiveError(m_out.size(), QStringLiteral("Wert passt nicht zum Typ '%1'")
-                                             .arg(QLatin1Char(code)));
+        throw ArchiveError(m_out.size(),
+                           QStringLiteral("Wert passt nicht zum Typ '%1'").arg(QLatin1Char(code)));
     }
 
     void raw(qint8 b) { m_out.append(char(b)); }
@@ -72,9 +72,8 @@ private:
     // Whole values in the 32-bit range take the integer form, except -0.0 which would lose its
     // sign; everything else, NaN and infinities included, is written as IEEE bytes.
     template <typename Real> void real(Real r, quint64 bits, int size) {
-        const bool whole = std::isfinite(r) && std::trunc(r) == r &&
-                           double(r) >= -2147483648.0 && double(r) < 2147483648.0 &&
-                           !(r == 0 && std::signbit(r));
+        const bool whole = std::isfinite(r) && std::trunc(r) == r && double(r) >= -2147483648.0 &&
+                           double(r) < 2147483648.0 && !(r == 0 && std::signbit(r));
         if (whole) {
             integer(qint64(r));
             return;
@@ -260,7 +259,9 @@ private:
 
 } // namespace
 
-QByteArray ArchiveWriter::write(const Archive& archive) { return Emitter(archive).run(); }
+QByteArray ArchiveWriter::write(const Archive& archive) {
+    return Emitter(archive).run();
+}
 
 void ArchiveWriter::write(const Archive& archive, QIODevice& device) {
     const QByteArray bytes = write(archive);

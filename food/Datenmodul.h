@@ -44,8 +44,12 @@ public:
     void setKennzeichen(Kennzeichen k, Text v) { m_kennzeichen[k] = std::move(v); }
 
 #define TAFELRAT_FELD(feld, index)                                                                 \
-    float feld() const { return m_werte[index]; }                                                  \
-    void set##feld(float v) { m_werte[index] = v; }
+    float feld() const {                                                                           \
+        return m_werte[index];                                                                     \
+    }                                                                                              \
+    void set##feld(float v) {                                                                      \
+        m_werte[index] = v;                                                                        \
+    }
     TAFELRAT_FELD(kal, Kal)
     TAFELRAT_FELD(protein, Protein)
     TAFELRAT_FELD(fett, Fett)
@@ -66,8 +70,12 @@ public:
 #undef TAFELRAT_FELD
 
 #define TAFELRAT_KENNZEICHEN(feld, index)                                                          \
-    const Text& feld() const { return m_kennzeichen[index]; }                                      \
-    void set##feld(Text v) { m_kennzeichen[index] = std::move(v); }
+    const Text& feld() const {                                                                     \
+        return m_kennzeichen[index];                                                               \
+    }                                                                                              \
+    void set##feld(Text v) {                                                                       \
+        m_kennzeichen[index] = std::move(v);                                                       \
+    }
     TAFELRAT_KENNZEICHEN(uebergewicht, Uebergewicht)
     TAFELRAT_KENNZEICHEN(diabetes, Diabetes)
     TAFELRAT_KENNZEICHEN(gicht, Gicht)
@@ -83,5 +91,6 @@ private:
     std::array<Text, AnzahlKennzeichen> m_kennzeichen;
 };
 
-// A food dictionary: food key to record. Ordered by key so that files are written deterministically.
+// A food dictionary: food key to record. Ordered by key so that files are written
+// deterministically.
 using Lebensmittelverzeichnis = QMap<QString, Datenmodul>;

@@ -20,8 +20,12 @@ std::optional<QString> pathForDataFile(const QString& key) {
     return std::nullopt;
 }
 
-QString importierteDatenbank() { return ordner() + QStringLiteral("DatabaseIII.daten"); }
+QString importierteDatenbank() {
+    return ordner() + QStringLiteral("DatabaseIII.daten");
+}
 
-QString importierteNamen() { return ordner() + QStringLiteral("DatabaseIII.namen.tsv"); }
+QString importierteNamen() {
+    return ordner() + QStringLiteral("DatabaseIII.namen.tsv");
+}
 
 } // namespace Datenordner

@@ -22,7 +22,9 @@ const std::vector<Klassenkette> dictionaryChains = {
 const QByteArray floatsOneGroup(Datenmodul::AnzahlFelder, 'f');
 const QByteArray floatsArray = "[17f]";
 
-[[noreturn]] void fail(qint64 at, const QString& why) { throw ArchiveError(at, why); }
+[[noreturn]] void fail(qint64 at, const QString& why) {
+    throw ArchiveError(at, why);
+}
 
 QString chainText(const std::vector<const TableEntry*>& chain) {
     QStringList names;
@@ -108,7 +110,8 @@ Datenmodul record(const Archive& a, const Value& v, qint64 at) {
     for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
         d.setWert(Datenmodul::Feld(i), floats[size_t(i)]->asFloat());
     for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
-        d.setKennzeichen(Datenmodul::Kennzeichen(k), string(a, single(a, v.ref, take(), "@"), e.offset));
+        d.setKennzeichen(Datenmodul::Kennzeichen(k),
+                         string(a, single(a, v.ref, take(), "@"), e.offset));
     if (next != g.size())
         fail(e.offset, QStringLiteral("Lebensmittel mit überzähligen Einträgen"));
     return d;

@@ -9,7 +9,9 @@ QHash<QString, QString>& lebensmittelnamen() {
 }
 } // namespace
 
-void setLebensmittelnamen(QHash<QString, QString> namen) { lebensmittelnamen() = std::move(namen); }
+void setLebensmittelnamen(QHash<QString, QString> namen) {
+    lebensmittelnamen() = std::move(namen);
+}
 
 QString lokalisiert(const QString& key) {
     const auto& namen = lebensmittelnamen();

@@ -10,15 +10,17 @@ Antwortgeber& antwortgeber() {
 }
 } // namespace
 
-void setAntwortgeber(Antwortgeber a) { antwortgeber() = std::move(a); }
+void setAntwortgeber(Antwortgeber a) {
+    antwortgeber() = std::move(a);
+}
 
 int zeigen(QWidget* parent, const Inhalt& inhalt) {
     if (antwortgeber())
         return antwortgeber()(inhalt);
     QMessageBox box(inhalt.icon, QString(), inhalt.text, QMessageBox::NoButton, parent);
     box.setInformativeText(inhalt.informativ);
-    const QStringList titles = inhalt.knoepfe.isEmpty() ? QStringList{QStringLiteral("OK")}
-                                                        : inhalt.knoepfe;
+    const QStringList titles =
+        inhalt.knoepfe.isEmpty() ? QStringList{QStringLiteral("OK")} : inhalt.knoepfe;
     QList<QPushButton*> buttons;
     for (const QString& t : titles)
         buttons << box.addButton(t, QMessageBox::AcceptRole);

@@ -18,7 +18,8 @@ class Programmmenuetest : public QObject {
 
 private slots:
     void init() {
-        qputenv("XDG_DATA_HOME", (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
+        qputenv("XDG_DATA_HOME",
+                (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
         m_meldungen.clear();
         Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
             m_meldungen << m;

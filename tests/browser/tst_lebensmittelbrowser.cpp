@@ -158,7 +158,8 @@ private slots:
     void typingSearchesClickingAHitShowsItAtTheChosenAmount() {
         QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "APFEL");
         QCOMPARE(suchspalte(), (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
-        QCOMPARE(m_c->suchArray.alleSchluessel(), (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
+        QCOMPARE(m_c->suchArray.alleSchluessel(),
+                 (QStringList{"-", "Apfelkuchen", "Apfel", "Apfelsaft"}));
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // back at the first food
 
         klicken(2, 1); // the own food

@@ -83,14 +83,14 @@ private slots:
         QTest::newRow("2.5") << 2.5f << QByteArray::fromHex("8300002040");
         QTest::newRow("0.1") << 0.1f << QByteArray::fromHex("83cdcccc3d");
         QTest::newRow("-0 keeps its sign") << -0.0f << QByteArray::fromHex("8300000080");
-        QTest::newRow("2^31 is beyond the integer forms") << 2147483648.0f
-                                                          << QByteArray::fromHex("830000004f");
+        QTest::newRow("2^31 is beyond the integer forms")
+            << 2147483648.0f << QByteArray::fromHex("830000004f");
         QTest::newRow("+inf") << std::numeric_limits<float>::infinity()
                               << QByteArray::fromHex("830000807f");
         QTest::newRow("NaN") << std::bit_cast<float>(0x7fc00001u)
                              << QByteArray::fromHex("830100c07f");
-        QTest::newRow("subnormal") << std::bit_cast<float>(0x00000001u)
-                                   << QByteArray::fromHex("8301000000");
+        QTest::newRow("subnormal")
+            << std::bit_cast<float>(0x00000001u) << QByteArray::fromHex("8301000000");
     }
     void floats() {
         QFETCH(float, value);
@@ -106,7 +106,8 @@ private slots:
                  oneValue("d", QByteArray::fromHex("813a03")));
         QCOMPARE(ArchiveWriter::write(archiveOf("d", doubleValue(0.01))),
                  oneValue("d", QByteArray::fromHex("837b14ae47e17a843f")));
-        const Archive a = ArchiveReader::read(oneValue("d", QByteArray::fromHex("837b14ae47e17a843f")));
+        const Archive a =
+            ArchiveReader::read(oneValue("d", QByteArray::fromHex("837b14ae47e17a843f")));
         QCOMPARE(a.groups.at(0).values.at(0).asDouble(), 0.01);
     }
 
@@ -118,30 +119,34 @@ private slots:
         QTest::newRow("version 3") << QByteArray("\x03") + header.mid(1) << qint64(0);
         QTest::newRow("signature length") << header.left(1) + "\x0c" + header.mid(2) << qint64(1);
         QTest::newRow("big endian") << header.left(2) + "typedstream" + header.mid(13) << qint64(2);
-        QTest::newRow("system version") << header.left(13) + QByteArray::fromHex("81e903")
-                                        << qint64(13);
+        QTest::newRow("system version")
+            << header.left(13) + QByteArray::fromHex("81e903") << qint64(13);
         QTest::newRow("header only") << header << qint64(16);
         QTest::newRow("reserved head") << oneValue("i", QByteArray::fromHex("80")) << qint64(19);
-        QTest::newRow("reserved head 0x91") << oneValue("i", QByteArray::fromHex("91")) << qint64(19);
-        QTest::newRow("float tag for integer") << oneValue("i", QByteArray::fromHex("8300000000"))
-                                               << qint64(19);
-        QTest::newRow("cut 2-byte integer") << oneValue("i", QByteArray::fromHex("81ff"))
-                                            << qint64(20);
+        QTest::newRow("reserved head 0x91")
+            << oneValue("i", QByteArray::fromHex("91")) << qint64(19);
+        QTest::newRow("float tag for integer")
+            << oneValue("i", QByteArray::fromHex("8300000000")) << qint64(19);
+        QTest::newRow("cut 2-byte integer")
+            << oneValue("i", QByteArray::fromHex("81ff")) << qint64(20);
         QTest::newRow("cut float") << oneValue("f", QByteArray::fromHex("830000")) << qint64(20);
-        QTest::newRow("string longer than file") << oneValue("+", QByteArray::fromHex("7f41"))
-                                                 << qint64(19);
-        QTest::newRow("unknown type code") << oneValue("x", QByteArray::fromHex("00")) << qint64(16);
+        QTest::newRow("string longer than file")
+            << oneValue("+", QByteArray::fromHex("7f41")) << qint64(19);
+        QTest::newRow("unknown type code")
+            << oneValue("x", QByteArray::fromHex("00")) << qint64(16);
         QTest::newRow("unbalanced array type") << oneValue("[3c", "abc") << qint64(16);
         QTest::newRow("huge array") << oneValue("[999999c]", "abc") << qint64(27);
-        QTest::newRow("bool other than 0/1") << oneValue("B", QByteArray::fromHex("02")) << qint64(19);
-        QTest::newRow("C string with NUL") << oneValue("*", QByteArray::fromHex("8484026100"))
-                                           << qint64(19);
-        QTest::newRow("forward reference") << oneValue("@", QByteArray::fromHex("92")) << qint64(19);
+        QTest::newRow("bool other than 0/1")
+            << oneValue("B", QByteArray::fromHex("02")) << qint64(19);
+        QTest::newRow("C string with NUL")
+            << oneValue("*", QByteArray::fromHex("8484026100")) << qint64(19);
+        QTest::newRow("forward reference")
+            << oneValue("@", QByteArray::fromHex("92")) << qint64(19);
         QTest::newRow("type string reference beyond table")
             << header + QByteArray::fromHex("ff00") << qint64(16);
         QTest::newRow("nil type string") << header + QByteArray::fromHex("85") << qint64(16);
-        QTest::newRow("object without class") << oneValue("@", QByteArray::fromHex("8485"))
-                                              << qint64(20);
+        QTest::newRow("object without class")
+            << oneValue("@", QByteArray::fromHex("8485")) << qint64(20);
         QTest::newRow("object without end")
             << oneValue("@", QByteArray::fromHex("84848401410085")) << qint64(26);
     }
@@ -166,8 +171,8 @@ private slots:
 
     void deepNestingIsRefusedNotOverflowed() {
         // Ten thousand objects each holding the next: must end in an error, not a crash.
-        QByteArray body = header + QByteArray::fromHex("840140") +
-                          QByteArray::fromHex("84848401410085");
+        QByteArray body =
+            header + QByteArray::fromHex("840140") + QByteArray::fromHex("84848401410085");
         for (int i = 0; i < 10000; ++i)
             body += QByteArray::fromHex("928493");
         QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveReader::read(body));

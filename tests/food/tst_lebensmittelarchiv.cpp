@@ -13,15 +13,15 @@ using namespace typedstream;
 
 namespace {
 
-const QByteArray vector13 = QByteArray::fromHex(
-    "040b73747265616d747970656481e803840140848484134e534d757461626c65"
-    "44696374696f6e6172790084840c4e5344696374696f6e617279008484084e53"
-    "4f626a65637400858401690292848484084e53537472696e67019584012b026b"
-    "3186928484840a446174656e6d6f64756c009592849798064d75737465728684"
-    "0166009a019a83000020409a649a81fa009aff9a83cdcccc3d9a009a009a009a"
-    "009a009a009a009a009a009a8300004c41928497980178869285928592858692"
-    "849798026b3286928499929c9a009a009a009a009a009a009a009a009a009a00"
-    "9a009a009a009a009a009a009a830000003f92859285928592858686");
+const QByteArray vector13 =
+    QByteArray::fromHex("040b73747265616d747970656481e803840140848484134e534d757461626c65"
+                        "44696374696f6e6172790084840c4e5344696374696f6e617279008484084e53"
+                        "4f626a65637400858401690292848484084e53537472696e67019584012b026b"
+                        "3186928484840a446174656e6d6f64756c009592849798064d75737465728684"
+                        "0166009a019a83000020409a649a81fa009aff9a83cdcccc3d9a009a009a009a"
+                        "009a009a009a009a009a009a8300004c41928497980178869285928592858692"
+                        "849798026b3286928499929c9a009a009a009a009a009a009a009a009a009a00"
+                        "9a009a009a009a009a009a009a830000003f92859285928592858686");
 
 Datenmodul muster() {
     Datenmodul d;
@@ -40,14 +40,17 @@ Lebensmittelverzeichnis vectorContents() {
     return {{QStringLiteral("k1"), muster()}, {QStringLiteral("k2"), k2}};
 }
 
-quint32 bits(float f) { return std::bit_cast<quint32>(f); }
+quint32 bits(float f) {
+    return std::bit_cast<quint32>(f);
+}
 
 void compareRecords(const Datenmodul& a, const Datenmodul& b) {
     QCOMPARE(a.name(), b.name());
     for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
         QCOMPARE(bits(a.wert(Datenmodul::Feld(i))), bits(b.wert(Datenmodul::Feld(i))));
     for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
-        QCOMPARE(a.kennzeichen(Datenmodul::Kennzeichen(k)), b.kennzeichen(Datenmodul::Kennzeichen(k)));
+        QCOMPARE(a.kennzeichen(Datenmodul::Kennzeichen(k)),
+                 b.kennzeichen(Datenmodul::Kennzeichen(k)));
 }
 
 // A device that accepts the first n bytes it is asked to read, then fails.
@@ -108,7 +111,8 @@ private slots:
         d.setdiabetes(QStringLiteral("kein Zeichen"));
         d.setgicht(QString());
         const Lebensmittelverzeichnis in{{QStringLiteral("Grenzwerte"), d}};
-        const Lebensmittelverzeichnis out = Lebensmittelarchiv::lesen(Lebensmittelarchiv::schreiben(in));
+        const Lebensmittelverzeichnis out =
+            Lebensmittelarchiv::lesen(Lebensmittelarchiv::schreiben(in));
         compareRecords(out["Grenzwerte"], d);
         QCOMPARE(out["Grenzwerte"].gicht(), std::optional<QString>(QString()));
     }
@@ -116,8 +120,8 @@ private slots:
     void absentNameAndMarksStayAbsent() {
         Datenmodul leer;
         leer.joule = 42;
-        const Lebensmittelverzeichnis out =
-            Lebensmittelarchiv::lesen(Lebensmittelarchiv::schreiben({{QStringLiteral("ohne"), leer}}));
+        const Lebensmittelverzeichnis out = Lebensmittelarchiv::lesen(
+            Lebensmittelarchiv::schreiben({{QStringLiteral("ohne"), leer}}));
         const Datenmodul& d = out["ohne"];
         QVERIFY(!d.name().has_value());
         for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
@@ -130,8 +134,9 @@ private slots:
         QByteArray separate;
         for (int i = 0; i < 16; ++i)
             separate += "9a00";
-        QTest::newRow("one group of 17") << QByteArray::fromHex("84116666666666666666666666666666666666"
-                                                                "0000000000000000000000000000000001");
+        QTest::newRow("one group of 17")
+            << QByteArray::fromHex("84116666666666666666666666666666666666"
+                                   "0000000000000000000000000000000001");
         QTest::newRow("one array") << QByteArray::fromHex("84055b3137665d"
                                                           "0000000000000000000000000000000001");
     }
@@ -143,7 +148,9 @@ private slots:
                                 "44696374696f6e6172790084840c4e5344696374696f6e617279008484084e53"
                                 "4f626a65637400858401690192848484084e53537472696e67019584012b0161"
                                 "86928484840a446174656e6d6f64756c00959285") +
-            floatGroups + QByteArray::fromHex("928592859285928586" "86");
+            floatGroups +
+            QByteArray::fromHex("928592859285928586"
+                                "86");
         const Lebensmittelverzeichnis v = Lebensmittelarchiv::lesen(file);
         QCOMPARE(v["a"].vitc(), 1.0f);
         QCOMPARE(v["a"].kal(), 0.0f);
@@ -175,14 +182,14 @@ private slots:
         QTest::newRow("record class version 1") << patched(0x71, 0x01);
         QTest::newRow("key length 127") << patched(0x5e, 0x7f);
         QTest::newRow("bytes after the root") << vector13 + QByteArray::fromHex("9285");
-        QTest::newRow("double where a float belongs")
-            << QByteArray(vector13).replace(QByteArray::fromHex("840166"), QByteArray::fromHex("840164"));
+        QTest::newRow("double where a float belongs") << QByteArray(vector13).replace(
+            QByteArray::fromHex("840166"), QByteArray::fromHex("840164"));
         QTest::newRow("unknown record class")
             << QByteArray(vector13).replace("Datenmodul", "Datenmodel");
-        QTest::newRow("duplicate key")
-            << QByteArray(vector13).replace(QByteArray::fromHex("026b32"), QByteArray::fromHex("026b31"));
-        QTest::newRow("key not UTF-8")
-            << QByteArray(vector13).replace(QByteArray::fromHex("026b32"), QByteArray::fromHex("02c328"));
+        QTest::newRow("duplicate key") << QByteArray(vector13).replace(
+            QByteArray::fromHex("026b32"), QByteArray::fromHex("026b31"));
+        QTest::newRow("key not UTF-8") << QByteArray(vector13).replace(
+            QByteArray::fromHex("026b32"), QByteArray::fromHex("02c328"));
     }
     void damagedVectorFails() {
         QFETCH(QByteArray, bytes);
@@ -191,11 +198,10 @@ private slots:
 
     void rootOfAnotherKindFails() {
         // A file of another program: a valid archive whose root is not a food dictionary.
-        const QByteArray blank = QByteArray::fromHex(
-            "040b73747265616d747970656481e803840140848484124e5341747472696275"
-            "746564537472696e67008484084e534f626a656374008592848484084e535374"
-            "72696e67019484012b008686"
-        );
+        const QByteArray blank =
+            QByteArray::fromHex("040b73747265616d747970656481e803840140848484124e5341747472696275"
+                                "746564537472696e67008484084e534f626a656374008592848484084e535374"
+                                "72696e67019484012b008686");
         QVERIFY(ArchiveReader::read(blank).groups.size() == 1);
         QVERIFY(throwsArchiveError(blank));
     }

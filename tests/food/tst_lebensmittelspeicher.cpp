@@ -37,18 +37,24 @@ private slots:
     void init() {
         // Every case starts in a fresh, not yet existing data home with missing parents.
         QVERIFY(m_home.isValid());
-        const QString xdg = m_home.path() + QStringLiteral("/%1/share").arg(QTest::currentTestFunction());
+        const QString xdg =
+            m_home.path() + QStringLiteral("/%1/share").arg(QTest::currentTestFunction());
         qputenv("XDG_DATA_HOME", xdg.toUtf8());
     }
 
     void dataFileKeys_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
-        QTest::newRow("own foods") << "customdaten" << "TafelratCustomnutr.daten";
-        QTest::newRow("plan") << "plandaten" << "TafelratPlanmod.daten";
-        QTest::newRow("other case") << "Customdaten" << "";
-        QTest::newRow("trailing blank") << "customdaten " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("own foods") << "customdaten"
+                                   << "TafelratCustomnutr.daten";
+        QTest::newRow("plan") << "plandaten"
+                              << "TafelratPlanmod.daten";
+        QTest::newRow("other case") << "Customdaten"
+                                    << "";
+        QTest::newRow("trailing blank") << "customdaten "
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void dataFileKeys() {
         QFETCH(QString, key);
@@ -64,8 +70,8 @@ private slots:
 
     void savedFoodsComeBack() {
         QCOMPARE(Lebensmittelspeicher::eigeneSpeichern(zweiLebensmittel()), std::nullopt);
-        const auto l =
-            Lebensmittelspeicher::laden(*Datenordner::pathForDataFile(QStringLiteral("customdaten")));
+        const auto l = Lebensmittelspeicher::laden(
+            *Datenordner::pathForDataFile(QStringLiteral("customdaten")));
         QVERIFY(!l.fehler);
         QCOMPARE(l.daten.keys(), zweiLebensmittel().keys());
         QCOMPARE(l.daten[QStringLiteral("Mein Müsli")].protein(), 11.5f);
@@ -130,12 +136,10 @@ private slots:
     }
 
     void databaseOrderFollowsShownNames() {
-        // Keys sort by their localisations; equal localisations keep the case-insensitive key order;
-        // a key without a localisation stands for itself.
-        const QHash<QString, QString> uebersetzung{{"Zwiebel", "Onion"},
-                                                   {"Apfel", "Apple"},
-                                                   {"Birne", "Pear"},
-                                                   {"apfelmus", "Apple"}};
+        // Keys sort by their localisations; equal localisations keep the case-insensitive key
+        // order; a key without a localisation stands for itself.
+        const QHash<QString, QString> uebersetzung{
+            {"Zwiebel", "Onion"}, {"Apfel", "Apple"}, {"Birne", "Pear"}, {"apfelmus", "Apple"}};
         auto lokal = [&](const QString& k) { return uebersetzung.value(k, k); };
         const QStringList order = Lebensmittelspeicher::datenbankReihenfolge(
             {"Zwiebel", "Birne", "apfelmus", "Apfel", "Karotte"}, lokal, QLocale(QLocale::English));

@@ -20,8 +20,10 @@ private slots:
 
         Datenmodul a;
         a.setName(QStringLiteral("Äpfel, getrocknet"));
-        const float werte[] = {243, 1.4f, 0.3f, 57, 10.7f, 0, 5, 450, 14, -0.0f, 16, 1.4f, 0.1f,
-                               std::bit_cast<float>(1u), 1e-30f, 123456.78f, 3.4e38f};
+        const float werte[] = {
+            243,    1.4f,       0.3f,   57, 10.7f, 0,    5,
+            450,    14,         -0.0f,  16, 1.4f,  0.1f, std::bit_cast<float>(1u),
+            1e-30f, 123456.78f, 3.4e38f};
         for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
             a.setWert(Datenmodul::Feld(i), werte[i]);
         a.setuebergewicht(QStringLiteral("+"));
@@ -29,7 +31,8 @@ private slots:
         a.setgicht(QString());
         Datenmodul ohneName;
         ohneName.setkal(12.5f);
-        const Lebensmittelverzeichnis daten{{*a.name(), a}, {QStringLiteral("ohne Name"), ohneName}};
+        const Lebensmittelverzeichnis daten{{*a.name(), a},
+                                            {QStringLiteral("ohne Name"), ohneName}};
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("eigene.daten"));
@@ -52,14 +55,15 @@ private slots:
             QStringList cells{it.key(), QStringLiteral("Datenmodul"),
                               d.name().value_or(QStringLiteral("<nil>"))};
             for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
-                cells << QStringLiteral("%1").arg(std::bit_cast<quint32>(d.wert(Datenmodul::Feld(i))),
-                                                  8, 16, QLatin1Char('0'));
+                cells << QStringLiteral("%1").arg(
+                    std::bit_cast<quint32>(d.wert(Datenmodul::Feld(i))), 8, 16, QLatin1Char('0'));
             for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
-                cells << d.kennzeichen(Datenmodul::Kennzeichen(k)).value_or(QStringLiteral("<nil>"));
+                cells
+                    << d.kennzeichen(Datenmodul::Kennzeichen(k)).value_or(QStringLiteral("<nil>"));
             expected << cells.join(QLatin1Char('\t'));
         }
-        const QStringList got =
-            QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList got = QString::fromUtf8(p.readAllStandardOutput())
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(got, expected);
     }
 };
