@@ -3,8 +3,13 @@
 #include "Programmmenue.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSet>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,16 +19,20 @@ int main(int argc, char** argv) {
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // German is the source language; other languages come from the translation files.
-    QTranslator oberflaeche;
-    QTranslator lebensmittel;
+    // German is the source language; other languages come from the translation files, one
+    // table per subsystem ("<table>_<language>.qm") and the food names.
+    std::vector<std::unique_ptr<QTranslator>> uebersetzungen;
     const QLocale locale;
-    if (oberflaeche.load(locale, QStringLiteral("tafelrat"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")))
-        QApplication::installTranslator(&oberflaeche);
-    if (lebensmittel.load(locale, QStringLiteral("lebensmittel"), QStringLiteral("_"),
-                          QStringLiteral(":/i18n")))
-        QApplication::installTranslator(&lebensmittel);
+    QSet<QString> tabellen;
+    for (const QString& datei : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")}))
+        tabellen.insert(datei.section(QLatin1Char('_'), 0, 0));
+    for (const QString& tabelle : std::as_const(tabellen)) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(locale, tabelle, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            QApplication::installTranslator(t.get());
+            uebersetzungen.push_back(std::move(t));
+        }
+    }
 
     AppController controller;
     Programmmenue menue(controller);

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Hauptfenster;
+class Planzugang;
 class Lebensmitteltabelle;
 class QModelIndex;
 class QSlider;
@@ -51,6 +52,15 @@ public:
     // Saves the own foods; a failure is shown to the user with the file and the reason and
     // reported back, and the foods in memory stay as they are.
     bool eigeneLebensmittelSpeichern();
+
+    // Own-food editor: opens the input sheet; deletes the shown own food after asking.
+    void Fenster();
+    void LoescheneigeneLM();
+    // Prints the display page as shown.
+    void drucken();
+
+    // The plan window's controller: none until the first command that needs it.
+    Planzugang* planmodul = nullptr;
 
     // The shown values, unrounded, for the amount shown.
     const Naehrwertanzeige::Anzeigewerte& angezeigt() const { return m_angezeigt; }

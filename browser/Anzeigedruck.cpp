@@ -1,0 +1,3 @@
+#include "AppController.h"
+
+void AppController::drucken() {}

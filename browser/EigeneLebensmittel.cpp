@@ -1,0 +1,5 @@
+#include "AppController.h"
+
+void AppController::Fenster() {}
+
+void AppController::LoescheneigeneLM() {}
