@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableView>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBrowser)
@@ -245,6 +246,8 @@ void AppController::SichernFensterAuf() {
     Hauptfenster& f = *m_fenster;
     if (BoxAufZu == 0) {
         f.sichernBox->show();
+        // The values to correct are on the first page.
+        f.DatenAnsicht->setCurrentIndex(0);
         if (welcheTabelleAktiv == 2)
             f.loeschenknopf->setEnabled(true);
         else if (welcheTabelleAktiv == 1)

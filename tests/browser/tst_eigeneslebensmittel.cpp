@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,6 +287,7 @@ private slots:
 
         knopf("sichernBoxknopf");
         QVERIFY(f().sichernBox->isVisible());
+        QCOMPARE(f().DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
         QVERIFY(feld<QPushButton>("loeschenknopf")->isEnabled());
         QVERIFY(!feld("bsfeld")->isHidden()); // every field shows, 0 too
         QCOMPARE(text("bsfeld"), QStringLiteral("0,0"));
