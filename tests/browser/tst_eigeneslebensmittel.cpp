@@ -285,6 +285,7 @@ private slots:
         tippen("EingabeFensterfeldB", "70");
         knopf("schliessenknopf");
 
+        m_c->Ansichtdurchwechseln();
         knopf("sichernBoxknopf");
         QVERIFY(f().sichernBox->isVisible());
         QCOMPARE(f().DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
