@@ -33,7 +33,7 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     loeschen->setShortcut(QKeySequence::Delete);
     connect(loeschen, &QAction::triggered, &controller, &AppController::LoescheneigeneLM);
     datei->addSeparator();
-    QAction* drucken = eintrag(datei, "Drucken …", "drucken");
+    QAction* drucken = eintrag(datei, "Drucken …", "anzeigeDrucken");
     drucken->setShortcut(QKeySequence::Print);
     connect(drucken, &QAction::triggered, &controller, &AppController::drucken);
     datei->addSeparator();
