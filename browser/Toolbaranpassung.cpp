@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,8 +16,14 @@ namespace {
 constexpr int KennungRolle = Qt::UserRole;
 
 QListWidgetItem* listeneintrag(const QString& kennung) {
-    auto* e =
-        new QListWidgetItem(Werkzeugleiste::bild(kennung), Werkzeugleiste::palettenlabel(kennung));
+    QIcon bild = Werkzeugleiste::bild(kennung);
+    if (bild.isNull()) {
+        // An empty picture, so that the names of the spaces line up with the others.
+        QPixmap leer(24, 24);
+        leer.fill(Qt::transparent);
+        bild = QIcon(leer);
+    }
+    auto* e = new QListWidgetItem(bild, Werkzeugleiste::palettenlabel(kennung));
     e->setData(KennungRolle, kennung);
     return e;
 }

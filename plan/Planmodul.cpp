@@ -99,7 +99,12 @@ QWidget* Planmodul::fenster() {
         m_fenster->PlanTabelle->setModel(m_tabelle);
         QHeaderView* kopf = m_fenster->PlanTabelle->horizontalHeader();
         kopf->resizeSections(QHeaderView::ResizeToContents);
+        // Wide enough for the names and for the values of a large amount.
         kopf->resizeSection(0, std::max(kopf->sectionSize(0), 200));
+        const int wertbreite =
+            m_fenster->fontMetrics().horizontalAdvance(QStringLiteral("00000,0")) + 12;
+        for (int s = 1; s < m_tabelle->columnCount(); ++s)
+            kopf->resizeSection(s, std::max(kopf->sectionSize(s), wertbreite));
         verbinden();
         auswertungEinrichten();
         awakeFromNib();
