@@ -226,8 +226,8 @@ void Planmodul::tabgroesseaendern(float groesse) {
         return;
     QTableView* t = m_fenster->PlanTabelle;
     const int g = static_cast<int>(groesse);
-    t->verticalHeader()->setMinimumSectionSize(
-        std::min(g, t->verticalHeader()->minimumSectionSize()));
+    for (QHeaderView* kopf : {t->verticalHeader(), t->horizontalHeader()})
+        kopf->setMinimumSectionSize(std::min(g, kopf->minimumSectionSize()));
     t->verticalHeader()->setDefaultSectionSize(g);
     // Every column after the name and the amount.
     for (int spalte = 2; spalte < m_tabelle->columnCount(); ++spalte)

@@ -393,9 +393,12 @@ private slots:
         const int name = t->columnWidth(0);
         const int menge = t->columnWidth(1);
         f.tabgroesseaendern->setFocus();
+        QTest::keyClick(f.tabgroesseaendern, Qt::Key_Home);
+        const int klein = f.tabgroesseaendern->minimum();
+        QCOMPARE(t->rowHeight(0), klein);
+        QCOMPARE(t->columnWidth(spalte("kal")), klein);
         while (f.tabgroesseaendern->value() != 40)
-            QTest::keyClick(f.tabgroesseaendern,
-                            f.tabgroesseaendern->value() > 40 ? Qt::Key_Left : Qt::Key_Right);
+            QTest::keyClick(f.tabgroesseaendern, Qt::Key_Right);
         QCOMPARE(t->rowHeight(0), 40);
         for (int s = spalte("kal"); s <= spalte("hkk"); ++s)
             QCOMPARE(t->columnWidth(s), 40);
