@@ -6,8 +6,12 @@
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
 #include "Planzugang.h"
+#include "Werkzeugleiste.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -118,6 +122,13 @@ class EigenesLebensmitteltest : public QObject {
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, text);
     }
+    // Presses a toolbar item, by its identifier.
+    void werkzeug(const char* kennung) {
+        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QVERIFY(a);
+        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+    }
+    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
     void knopf(const char* name) { QTest::mouseClick(feld<QPushButton>(name), Qt::LeftButton); }
     void mengeEinstellen(int gramm) {
         QSlider* s = feld<QSlider>("lebensmittelmenge");
@@ -142,6 +153,11 @@ class EigenesLebensmitteltest : public QObject {
     static Lebensmittelverzeichnis dateiinhalt() {
         return Lebensmittelspeicher::laden(eigeneDatei()).daten;
     }
+    static Lebensmittelverzeichnis planinhalt() {
+        return Lebensmittelspeicher::laden(
+                   *Datenordner::pathForDataFile(QStringLiteral("plandaten")))
+            .daten;
+    }
     static QByteArray dateibytes() {
         QFile d(eigeneDatei());
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
@@ -163,6 +179,7 @@ private slots:
     void init() {
         const QString xdg = m_home.path() + QLatin1Char('/') + QTest::currentTestFunction();
         qputenv("XDG_DATA_HOME", xdg.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (xdg + QStringLiteral("/config")).toUtf8());
         m_meldungen.clear();
         m_antwort = 0;
         m_plan = {};
@@ -380,6 +397,58 @@ private slots:
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{"ok"});
         QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QCOMPARE(m_c->Dictionary.size(), 3);
+    }
+    void withThePlanOpenBothCopiesAndTheFilesStayInStep() {
+        klicken(1, 0); // Apfelkuchen
+        werkzeug("export");
+        QVERIFY(m_c->planmodul);
+        QVERIFY(plan().fenster()->isVisible());
+        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        const QAbstractItemModel* plantabelle = plan().planfenster()->PlanTabelle->model();
+
+        werkzeug("neu");
+        QVERIFY(f().einfenster->isVisible());
+        eingeben("Quark", "70", "12");
+        knopf("schliessenknopf");
+        vergleichen(plan().KundenDictionary["Quark"], m_c->KundenDictionary["Quark"]);
+
+        // Corrected in the save box while the sheet still holds Quark: the plan gets what the
+        // browser saves.
+        klicken(1, 0);
+        knopf("sichernBoxknopf");
+        tippen("fettfeld", "11,5");
+        knopf("sichernknopf");
+        knopf("sichernBoxknopf");
+        const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
+        QCOMPARE(korrigiert.fett(), 11.5f);
+        vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
+        vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
+        QCOMPARE(plantabelle->index(0, 4).data().toString(), QStringLiteral("11,5"));
+
+        werkzeug("loeschen"); // answered "Nein"
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{"Nein", "Ja"}));
+        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QVERIFY(planinhalt().contains("Apfelkuchen"));
+        QVERIFY(dateiinhalt().contains("Apfelkuchen"));
+
+        m_antwort = 1;
+        werkzeug("loeschen");
+        QCOMPARE(m_meldungen.size(), 2);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
+        QVERIFY(plan().PlanArray.isEmpty());
+        QCOMPARE(plantabelle->rowCount(), 0);
+        QVERIFY(!plan().KundenDictionary.contains("Apfelkuchen"));
+        QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
+        QVERIFY(planinhalt().isEmpty());
+
+        m_c.reset();
+        starten();
+        QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
+        werkzeug("plan1");
+        QVERIFY(plan().PlanArray.isEmpty());
+        QCOMPARE(plan().KundenDictionary.keys(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(plan().KundenDictionary["Quark"].protein(), 12.f);
     }
 };
 
