@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -159,6 +160,44 @@ protected:
     }
 };
 
+// The energy split with its two captions. The circles sit 45 points above the view's middle with
+// a radius of a fifth of its width, so the view is kept narrow enough for its height; the
+// captions stand under the circles in the room that leaves below them.
+class Kreisrahmen : public QWidget {
+public:
+    static constexpr int unterrand = 90;
+
+    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
+        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
+        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
+                           static_cast<QWidget*>(rechts)})
+            w->setParent(this);
+        links->setAlignment(Qt::AlignCenter);
+        rechts->setAlignment(Qt::AlignCenter);
+    }
+
+    QSize sizeHint() const override { return {400, 250}; }
+    QSize minimumSizeHint() const override { return {200, 170}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
+        const int x = (width() - breite) / 2;
+        m_kreis->setGeometry(x, 0, breite, height());
+        // Level with the circles' lowest point or below it.
+        const int radius = breite / 5;
+        const int y = std::max(height() / 2 - 45 + radius + 6, 0);
+        const int zeile = m_links->sizeHint().height();
+        m_links->setGeometry(x, y, breite / 2, zeile);
+        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
+    }
+
+private:
+    NahrstoffraumView* m_kreis;
+    QLabel* m_links;
+    QLabel* m_rechts;
+};
+
 } // namespace
 
 QString prozentText(float prozent) {
@@ -256,14 +295,7 @@ QWidget* Planauswertung::seiteEnergieverteilung() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
-    layout->addWidget(kreisansicht, 1);
-    auto* unterschriften = new QHBoxLayout;
-    for (const char* titel : {"Empfehlung", "Dieser Plan"}) {
-        auto* l = text(titel);
-        l->setAlignment(Qt::AlignCenter);
-        unterschriften->addWidget(l, 1);
-    }
-    layout->addLayout(unterschriften);
+    layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
     auto* legende = new QHBoxLayout;
     legende->addStretch();
     legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
