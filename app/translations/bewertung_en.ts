@@ -20,5 +20,11 @@
     <message><source>Gewicht in den nächsten vier Wochen</source><translation>Weight over the next four weeks</translation></message>
     <message><source>Start</source><translation>Start</translation></message>
     <message><source>Woche %1</source><translation>Week %1</translation></message>
+    <message><source>Die Tage wurden nicht geändert.</source><translation>The days were not changed.</translation></message>
+    <message><source>„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.</source><translation>“%1” is not a number. Please enter the days, for example 14.</translation></message>
+    <message><source>Höchstens %1 Tage sind möglich.</source><translation>At most %1 days are possible.</translation></message>
+    <message><source>Die gewünschte Änderung wurde nicht übernommen.</source><translation>The wanted change was not taken.</translation></message>
+    <message><source>„%1“ ist keine Zahl. Bitte die Änderung in kg eingeben, zum Beispiel -2,5.</source><translation>“%1” is not a number. Please enter the change in kg, for example -2.5.</translation></message>
+    <message><source>Höchstens %1 kg sind möglich.</source><translation>At most %1 kg are possible.</translation></message>
 </context>
 </TS>
