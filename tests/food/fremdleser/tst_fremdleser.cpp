@@ -1,6 +1,7 @@
 // Files written by our writer read the same with an independent typedstream reader.
 #include "Lebensmittelarchiv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -8,16 +9,33 @@
 #include <QTest>
 
 #include <bit>
+#include <cstdio>
+
+namespace {
+
+QString node() {
+    return QStandardPaths::findExecutable(QStringLiteral("node"));
+}
+
+const QString modules = QStringLiteral(TAFELRAT_INTEROP_MODULES);
+
+// Why the independent reader cannot run here, or empty when it can.
+QString readerMissing() {
+    if (node().isEmpty())
+        return QStringLiteral("node is not installed");
+    if (!QFile::exists(modules + QStringLiteral("/node-typedstream/package.json")))
+        return QStringLiteral("node-typedstream is not in %1 (the build fetches it with npm, "
+                              "which needs npm and access to the npm registry)")
+            .arg(modules);
+    return {};
+}
+
+} // namespace
 
 class Fremdleser : public QObject {
     Q_OBJECT
 private slots:
     void independentReaderSeesTheSame() {
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        const QString modules = QStringLiteral(TAFELRAT_INTEROP_MODULES);
-        if (node.isEmpty() || !QFile::exists(modules + QStringLiteral("/node-typedstream")))
-            QSKIP("node or node-typedstream not installed");
-
         Datenmodul a;
         a.setName(QStringLiteral("Äpfel, getrocknet"));
         const float werte[] = {
@@ -45,7 +63,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NODE_PATH"), modules);
         p.setProcessEnvironment(env);
-        p.start(node, {QStringLiteral(TAFELRAT_INTEROP_SCRIPT), path});
+        p.start(node(), {QStringLiteral(TAFELRAT_INTEROP_SCRIPT), path});
         QVERIFY(p.waitForFinished(30000));
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
 
@@ -68,5 +86,20 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Fremdleser)
+// Without the reader the test reports itself skipped (exit 77), so that an offline build stays
+// green; where it must run (TAFELRAT_TOOLS_REQUIRED=1, as in CI) it fails instead.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (const QString missing = readerMissing(); !missing.isEmpty()) {
+        if (qEnvironmentVariableIntValue("TAFELRAT_TOOLS_REQUIRED") == 1) {
+            std::fprintf(stderr, "FAIL: %s; TAFELRAT_TOOLS_REQUIRED=1 requires this test to run\n",
+                         qPrintable(missing));
+            return 1;
+        }
+        std::fprintf(stderr, "SKIP: interoperability test not run: %s\n", qPrintable(missing));
+        return 77;
+    }
+    Fremdleser test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fremdleser.moc"
