@@ -9,7 +9,11 @@ brauche dpkg-deb dpkg-shlibdeps dpkg-architecture file
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.txt" 2>&1 ||
+# With the Makefile generators cpack first builds the whole project (its preinstall target).
+# Here the build is done and other tests are using it, so the package is made from what is
+# there: the Ninja generator has no such step, and the install scripts are the same.
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" -D CPACK_CMAKE_GENERATOR=Ninja \
+    >"$tmp/cpack.txt" 2>&1 ||
     scheitern "cpack:"$'\n'"$(cat "$tmp/cpack.txt")"
 paket="$tmp/tafelrat_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 [ -f "$paket" ] || scheitern "no $(basename "$paket"); cpack made: $(ls "$tmp")"
