@@ -27,6 +27,6 @@ done
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 [ "$("$prefix/bin/tafelrat" --version)" = "Tafelrat $version" ] || scheitern "tafelrat --version"
-LANGUAGE=en "$prefix/bin/tafelrat-import" --help | grep -q FILE.csv ||
-    scheitern "tafelrat-import --help is not in English with LANGUAGE=en"
+hilfe=$(LANGUAGE=en "$prefix/bin/tafelrat-import" --help)
+grep -q FILE.csv <<<"$hilfe" || scheitern "tafelrat-import --help is not in English with LANGUAGE=en"
 echo "ok: installed into $prefix"

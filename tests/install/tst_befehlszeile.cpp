@@ -38,8 +38,7 @@ private slots:
         // Qt's own single-dash options are words, not letters: -stylesheet holds an h.
         zeile("Qt option is no -h", tafelrat, {"-stylesheet", "a.qss", "--version"}, en, false, 0,
               "Tafelrat " + version + '\n', {});
-        zeile("unknown option", tafelrat, {"--gibtsnicht"}, en, false, 2, {},
-              "gibtsnicht");
+        zeile("unknown option", tafelrat, {"--gibtsnicht"}, en, false, 2, {}, "gibtsnicht");
         zeile("unknown option, window system", tafelrat, {"--gibtsnicht"}, en, true, 2, {},
               "Help: tafelrat --help");
         zeile("argument", tafelrat, {"-style", "fusion", "extra"}, en, true, 2, {},
@@ -73,8 +72,8 @@ private slots:
 
         // Without a window system a program that opened a window would fail to start.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
-                                     "LC_MESSAGES", "LANG"})
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(QString::fromLatin1(variable));
         if (fenstersystem)
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
