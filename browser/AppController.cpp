@@ -120,12 +120,9 @@ void AppController::init() {
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
     if (l.fehler) {
         qCWarning(lcBrowser) << "own foods:" << *l.fehler;
-        QString text =
-            lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden."));
-        if (l.beiseitegelegtNach)
-            text += QLatin1Char(' ') +
-                    lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
-                    QLatin1Char('\n') + *l.beiseitegelegtNach;
+        const QString text =
+            lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden.")) +
+            QLatin1Char(' ') + Lebensmittelspeicher::verbleib(eigene, l);
         m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, text, *l.fehler, {}};
     }
     KundenDictionary = std::move(l.daten);

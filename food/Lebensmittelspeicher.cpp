@@ -1,18 +1,46 @@
 #include "Lebensmittelspeicher.h"
 
 #include "Archive.h"
+#include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
+#include "Lokalisierung.h"
 
 #include <QCollator>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lebensmittelspeicher {
+namespace {
+
+// Files found unreadable that could not be moved aside, with the reason: no save of this run
+// writes over them.
+QHash<QString, QString>& gesperrt() {
+    static QHash<QString, QString> pfade;
+    return pfade;
+}
+
+QString schluessel(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Why the records cannot be used, if they hold a value no food can have. Neither the editor nor
+// the importer lets one through, so such a file was damaged or made elsewhere.
+std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
+    for (auto it = daten.cbegin(); it != daten.cend(); ++it)
+        for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+            if (!std::isfinite(it.value().wert(Datenmodul::Feld(f))))
+                return lokalisiert(QStringLiteral("„%1“ hat einen Wert, der keine Zahl ist"))
+                    .arg(it.key());
+    return std::nullopt;
+}
+
+} // namespace
 
 Ladung laden(const QString& path) {
     Ladung l;
@@ -23,8 +51,16 @@ Ladung laden(const QString& path) {
         l.fehler = file.errorString();
         return l;
     }
+    if (file.size() > groessteDatei) {
+        l.fehler = lokalisiert(QStringLiteral("Die Datei ist größer als %1 MB"))
+                       .arg(groessteDatei / (1024 * 1024));
+        return l;
+    }
     try {
-        l.daten = Lebensmittelarchiv::lesen(file);
+        Lebensmittelverzeichnis daten = Lebensmittelarchiv::lesen(file);
+        l.fehler = unmoeglicherWert(daten);
+        if (!l.fehler)
+            l.daten = std::move(daten);
     } catch (const typedstream::ArchiveError& e) {
         l.fehler = e.text();
     }
@@ -35,14 +71,38 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
     Ladung l = laden(path);
     if (!l.fehler)
         return l;
+    if (const auto frueher = gesperrt().constFind(schluessel(path));
+        frueher != gesperrt().constEnd()) {
+        l.nichtBeiseitegelegt = *frueher;
+        l.schonGemeldet = true;
+        return l;
+    }
     const QString base =
         path + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
     QString target = base;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1").arg(n);
-    if (QFile::rename(path, target))
+    QFile file(path);
+    if (file.rename(target)) {
         l.beiseitegelegtNach = target;
+    } else {
+        l.nichtBeiseitegelegt = file.errorString();
+        gesperrt().insert(schluessel(path), *l.nichtBeiseitegelegt);
+    }
     return l;
+}
+
+QString verbleib(const QString& path, const Ladung& l) {
+    if (l.beiseitegelegtNach)
+        return lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
+               QLatin1Char('\n') + *l.beiseitegelegtNach;
+    if (l.nichtBeiseitegelegt)
+        return lokalisiert(QStringLiteral("Die Datei %1 ließ sich nicht umbenennen (%2). Sie "
+                                          "bleibt, wie sie ist, und wird nicht überschrieben; "
+                                          "Änderungen an diesen Daten werden bis zum nächsten "
+                                          "Start nicht gesichert."))
+            .arg(path, *l.nichtBeiseitegelegt);
+    return QString();
 }
 
 namespace {
@@ -69,14 +129,15 @@ Datenbank datenbankLaden() {
     Datenbank db;
     const QString importiert = Datenordner::importierteDatenbank();
     if (QFileInfo::exists(importiert)) {
-        Ladung l = laden(importiert);
+        Ladung l = ladenOderBeiseitelegen(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
             db.englischeNamen = namenLesen(Datenordner::importierteNamen());
             db.importiert = true;
             return db;
         }
-        db.importFehler = QStringLiteral("%1: %2").arg(importiert, *l.fehler);
+        db.importFehler =
+            QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(importiert, l));
     }
     Ladung eingebaut = laden(datenbankRessource);
     db.fehler = eingebaut.fehler;
@@ -85,23 +146,16 @@ Datenbank datenbankLaden() {
 }
 
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path) {
+    if (gesperrt().contains(schluessel(path)))
+        return lokalisiert(QStringLiteral("Die vorhandene Datei ließ sich nicht lesen und nicht "
+                                          "beiseitelegen; sie wird nicht überschrieben."));
     QByteArray bytes;
     try {
         bytes = Lebensmittelarchiv::schreiben(daten);
     } catch (const typedstream::ArchiveError& e) {
         return e.text();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return AtomicSave::write(path, bytes);
 }
 
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten) {

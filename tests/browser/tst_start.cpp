@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -98,14 +99,27 @@ private slots:
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{QStringLiteral("ok")});
     }
 
-    void unreadableImportFallsBackToBuiltInAndSaysSo() {
+    void unreadableImportIsSetAsideAndToldOnce() {
         const int eingebaut = AppController().Array.size();
-        schreibe(Datenordner::importierteDatenbank(), "keine Datenbank");
-        AppController c;
-        QCOMPARE(c.Array.size(), eingebaut);
+        const QString datei = Datenordner::importierteDatenbank();
+        schreibe(datei, "keine Datenbank");
+        {
+            AppController c;
+            QCOMPARE(c.Array.size(), eingebaut);
+            QCOMPARE(m_meldungen.size(), 1);
+            QVERIFY(m_meldungen[0].informativ.contains(datei));
+        }
+        const QString aufbewahrt =
+            datei + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
+        QVERIFY(m_meldungen[0].informativ.contains(aufbewahrt));
+        QVERIFY(!QFile::exists(datei));
+        QFile kopie(aufbewahrt);
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), QByteArray("keine Datenbank"));
+        // The next start uses the built-in foods without a word.
+        AppController neu;
+        QCOMPARE(neu.Array.size(), eingebaut);
         QCOMPARE(m_meldungen.size(), 1);
-        QVERIFY(m_meldungen[0].informativ.contains(Datenordner::importierteDatenbank()));
-        QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
     }
 
     void closingMainWindowQuitsWithOtherWindowsOpen() {
