@@ -105,15 +105,10 @@ QString verbleib(const QString& path, const Ladung& l) {
     return QString();
 }
 
-namespace {
-
-QHash<QString, QString> namenLesen(const QString& path) {
+QHash<QString, QString> namenLesen(QIODevice& datei) {
     QHash<QString, QString> namen;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return namen;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
+    while (!datei.atEnd()) {
+        QString line = QString::fromUtf8(datei.readLine());
         if (line.endsWith(QLatin1Char('\n')))
             line.chop(1);
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
@@ -121,6 +116,15 @@ QHash<QString, QString> namenLesen(const QString& path) {
             namen.insert(line.left(tab), line.mid(tab + 1));
     }
     return namen;
+}
+
+namespace {
+
+QHash<QString, QString> namenAusDatei(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return namenLesen(file);
 }
 
 } // namespace
@@ -132,7 +136,7 @@ Datenbank datenbankLaden() {
         Ladung l = ladenOderBeiseitelegen(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
-            db.englischeNamen = namenLesen(Datenordner::importierteNamen());
+            db.englischeNamen = namenAusDatei(Datenordner::importierteNamen());
             db.importiert = true;
             return db;
         }

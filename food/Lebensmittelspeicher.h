@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
+
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
 
@@ -60,6 +62,10 @@ struct Datenbank {
     std::optional<QString> fehler;
 };
 Datenbank datenbankLaden();
+
+// The English names of an imported database: one "key<TAB>name" a line; a line without a tab
+// or with an empty key is passed over.
+QHash<QString, QString> namenLesen(QIODevice& datei);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success. Refuses a file that ladenOderBeiseitelegen could neither read
