@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace AtomicSave {
 namespace {
 
@@ -29,8 +31,10 @@ QString reason(const QSaveFile& file, int error) {
 } // namespace
 
 std::optional<QString> write(const QString& path, QByteArrayView bytes) {
+    // Unbuffered, so that every failure shows at the write: a buffered QSaveFile that cannot
+    // write its buffer at commit on a full disk empties the file and reports success.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     errno = 0;
     const qint64 written =
@@ -39,6 +43,12 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes) {
     if (written != bytes.size()) {
         // A write that comes up short without an error is a full disk.
         const QString why = written >= 0 ? noSpaceLeft() : reason(file, error);
+        file.cancelWriting();
+        return why;
+    }
+    // Some file systems find out that the disk is full only when the bytes go to it.
+    if (::fsync(file.handle()) != 0) {
+        const QString why = reason(file, errno);
         file.cancelWriting();
         return why;
     }
