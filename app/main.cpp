@@ -1,6 +1,8 @@
+#include "AnthroController.h"
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Programmmenue.h"
+#include "Rechnermenue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
 
     AppController controller;
     Programmmenue menue(controller);
+    // The body calculators start with the program, so the plan has the body values at once.
+    AnthroController rechner;
+    rechnerInsMenue(controller.fenster()->menuBar(), rechner);
     controller.fenster()->show();
     return app.exec();
 }
