@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 #include <QTranslator>
 
 #include <memory>

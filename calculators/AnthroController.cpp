@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSlider>
@@ -71,10 +72,15 @@ void AnthroController::verbinden() {
     connect(f.gewichtredu, &QPushButton::toggled, this, &AnthroController::gewichtreduktion);
     connect(f.alter, &QSlider::valueChanged, this, &AnthroController::wiealt);
 
+    // A name typed into a box counts when Return is pressed, as one picked from the list.
     connect(f.alkohol, &QComboBox::textActivated, this, &AnthroController::welcheralkohol);
+    connect(f.alkohol->lineEdit(), &QLineEdit::returnPressed, this,
+            &AnthroController::welcheralkohol);
     connect(f.zieher, &FloatSlider::floatValueChanged, this,
             [this] { wievielalkohol(m_fenster->zieher->intValue()); });
     connect(f.sport, &QComboBox::textActivated, this, &AnthroController::welchersport);
+    connect(f.sport->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { welchersport(m_fenster->sport->currentText()); });
     connect(f.sportmenge, &FloatSlider::floatValueChanged, this, &AnthroController::wievielsport);
 }
 
@@ -261,9 +267,9 @@ void AnthroController::einheitenzeigen(bool metrisch) {
                        static_cast<QWidget*>(f.gewichtdeutscheinaus),
                        static_cast<QWidget*>(f.gewicht), static_cast<QWidget*>(f.groesse)})
         w->setVisible(metrisch);
-    for (QWidget* w :
-         {static_cast<QWidget*>(f.feeteinaus), static_cast<QWidget*>(f.lbseinaus),
-          static_cast<QWidget*>(f.feet), static_cast<QWidget*>(f.inch), static_cast<QWidget*>(f.lbs)})
+    for (QWidget* w : {static_cast<QWidget*>(f.feeteinaus), static_cast<QWidget*>(f.lbseinaus),
+                       static_cast<QWidget*>(f.feet), static_cast<QWidget*>(f.inch),
+                       static_cast<QWidget*>(f.lbs)})
         w->setVisible(!metrisch);
 }
 
@@ -282,10 +288,9 @@ void AnthroController::whgesicht() {
 void AnthroController::kalberechnen(bool titel) {
     Rechnerfenster& f = *m_fenster;
     const bool reduktion = f.gewichtredu->isChecked();
-    const Energiebedarf::Ergebnis e = Energiebedarf::berechnen({f.gewichtbmi->floatValue(),
-                                                                arbeitauswahl, geschlechtauswahl,
-                                                                sportkal, f.sportmenge->intValue(),
-                                                                reduktion});
+    const Energiebedarf::Ergebnis e =
+        Energiebedarf::berechnen({f.gewichtbmi->floatValue(), arbeitauswahl, geschlechtauswahl,
+                                  sportkal, f.sportmenge->intValue(), reduktion});
     kalunbereinigt = e.kalunbereinigt;
     kal = e.kal;
     f.resultatkal->setIntValue(kal);

@@ -22,7 +22,7 @@ std::optional<int> whGesicht(float verhaeltnis);
 
 struct Imperial {
     int fuss = 0;
-    int zoll = 0;   // whole inches of the rest after the feet
+    int zoll = 0;    // whole inches of the rest after the feet
     float pfund = 0; // whole pounds, kept as a float as shown
 };
 Imperial imperial(float groesseM, float gewichtKg);

@@ -36,7 +36,8 @@ std::span<const Sportart> sportarten() {
 
 std::optional<int> kcalProStunde(const QString& name) {
     for (const Sportart& s : tabelle)
-        if (name == QString::fromUtf8(s.name) || (s.englisch && name == QString::fromUtf8(s.englisch)))
+        if (name == QString::fromUtf8(s.name) ||
+            (s.englisch && name == QString::fromUtf8(s.englisch)))
             return s.kcalProStunde;
     return std::nullopt;
 }
