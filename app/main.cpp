@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QSet>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
