@@ -294,6 +294,7 @@ void AnthroController::kalberechnen(bool titel) {
     kalunbereinigt = e.kalunbereinigt;
     kal = e.kal;
     f.resultatkal->setIntValue(kal);
+    f.sportbedarf->setIntValue(kal);
     if (titel)
         f.gewichtredu->setText(lokalisiert(reduktion ? QStringLiteral("moderat ( -1/5 Kcal)")
                                                      : QStringLiteral("aus")));

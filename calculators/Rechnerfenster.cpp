@@ -264,10 +264,13 @@ QWidget* Rechnerfenster::seiteSport() {
     resultatsportkal = feld("resultatsportkal", 0);
     grid->addWidget(beschriftung("Verbrauch (kcal)"), 2, 0);
     grid->addWidget(resultatsportkal, 2, 2);
+    sportbedarf = feld("sportbedarf", 0);
+    grid->addWidget(beschriftung("Energiebedarf (kcal/Tag)"), 3, 0);
+    grid->addWidget(sportbedarf, 3, 2);
     auto* hinweis = beschriftung("Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.");
     hinweis->setWordWrap(true);
-    grid->addWidget(hinweis, 3, 0, 1, 3);
+    grid->addWidget(hinweis, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
     return page;
 }

@@ -73,6 +73,7 @@ public:
     FloatSlider* sportmenge;
     QLabel* sportstunden;
     Zahlfeld* resultatsportkal;
+    Zahlfeld* sportbedarf; // the energy need again, with the sport in it
 
 private:
     QWidget* seiteKoerpermasse();

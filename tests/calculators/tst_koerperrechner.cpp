@@ -514,6 +514,7 @@ private slots:
         QCOMPARE(f.sportstunden->text(), QStringLiteral("2 h"));
         QCOMPARE(f.resultatsportkal->text(), QStringLiteral("880"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2992"));
+        QCOMPARE(f.sportbedarf->text(), QStringLiteral("2992"));
         QCOMPARE(f.kalfaceview->entscheidungszahl(), 2);
         QCOMPARE(plan.kal, 2992);
         QCOMPARE(einstellungen().value("Sport").toFloat(), 880.0f);
@@ -549,6 +550,22 @@ private slots:
         QCOMPARE(c.fenster()->resultatkal->text(), QStringLiteral("2112"));
         QCOMPARE(c.fenster()->resultatsportkal->text(), QStringLiteral("0"));
         QVERIFY(!c.fenster()->sportmenge->isEnabled());
+    }
+
+    void englischeNamenInEnglischerOberflaeche() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        AnthroController c;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Rechnerfenster& f = *c.fenster();
+        QCOMPARE(f.sport->findText(QStringLiteral("Fußball")), -1);
+        waehlen(f.sport, QStringLiteral("soccer"));
+        ziehen(f.sportmenge, 1, 0, 0.5);
+        QCOMPARE(f.resultatsportkal->text(), QStringLiteral("450"));
+        QCOMPARE(f.alkohol->findText(QStringLiteral("Wodka")), -1);
+        waehlen(f.alkohol, QStringLiteral("vodka"));
+        ziehen(f.zieher, 100, 0, 1);
+        QCOMPARE(f.alkgramm->text(), QStringLiteral("30,0"));
+        QCOMPARE(f.geschlecht->text(), QStringLiteral("Mann")); // the limits go by this text
     }
 
     void fenstermenue() {
