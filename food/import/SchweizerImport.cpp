@@ -78,7 +78,8 @@ public:
         std::array<float, AnzahlBestandteile> werte{};
         for (int b = 0; b < ersterAnteil; ++b)
             werte[size_t(b)] = wert(Bestandteil(b));
-        const float vita = vitaminA(zelle(Retinol), zelle(BetaCarotinAktivitaet), werte[VitaminA]);
+        const float vita =
+            vitaminA(zellwert(Retinol), zellwert(BetaCarotinAktivitaet), werte[VitaminA]);
         if (m_proMilliliter)
             ++m_ergebnis.proMilliliter;
 
@@ -122,7 +123,7 @@ private:
 
     // An empty value cell counts as 0 and is reported.
     float wert(Bestandteil b) {
-        if (const auto v = zelle(b))
+        if (const auto v = zellwert(b))
             return *v;
         ++m_ergebnis.fehlendeWerte;
         ++m_ergebnis.fehlendNachSpalte[QString::fromUtf8(bestandteile[size_t(b)].kopf)];
@@ -130,7 +131,7 @@ private:
     }
 
     // The value in our unit per 100 g; none for an empty cell.
-    std::optional<float> zelle(Bestandteil b) {
+    std::optional<float> zellwert(Bestandteil b) {
         const Komponente& k = m_plan.komponenten[size_t(b)];
         const QStringList& f = m_zeile.fields;
         const QString& zelle = f[k.wert];
