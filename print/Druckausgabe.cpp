@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <vector>
+
 namespace Druckausgabe {
 namespace {
 
@@ -17,21 +19,32 @@ Direktdruck& direktdruck() {
     return d;
 }
 
-// Records a widget and the children it shows. Each widget is recorded on its own, clipped to its
-// part of its parents: a whole widget tree rendered into a picture loses the clipping of the
-// children, whose drawing then spills over their neighbours.
-void aufnehmen(QPainter& painter, QWidget* w, QPoint ort, const QRect& sichtbar,
+// A widget recorded as drawing commands, in its own coordinates, and where it lies in the view.
+struct Aufnahme {
+    QPicture bild;
+    QPoint ort;
+};
+
+// Records a widget and the children it shows, each on its own and clipped to its part of its
+// parents. Rendered straight onto a printer a widget becomes one bitmap; as drawing commands it
+// prints sharp at any scale, with its texts as text. A whole widget tree recorded in one picture
+// loses the clipping of the children, whose drawing then spills over their neighbours.
+void aufnehmen(std::vector<Aufnahme>& aufnahmen, QWidget* w, QPoint ort, const QRect& sichtbar,
                QWidget::RenderFlags flags) {
-    painter.save();
-    painter.setClipRect(sichtbar);
-    w->render(&painter, ort, QRegion(), flags);
-    painter.restore();
+    Aufnahme a;
+    a.ort = ort;
+    {
+        QPainter painter(&a.bild);
+        painter.setClipRect(sichtbar.translated(-ort));
+        w->render(&painter, QPoint(), QRegion(), flags);
+    }
+    aufnahmen.push_back(std::move(a));
     for (QObject* o : w->children()) {
         auto* kind = qobject_cast<QWidget*>(o);
         if (!kind || kind->isWindow() || kind->isHidden())
             continue;
         const QPoint kindort = ort + kind->pos();
-        aufnehmen(painter, kind, kindort, sichtbar & QRect(kindort, kind->size()), {});
+        aufnehmen(aufnahmen, kind, kindort, sichtbar & QRect(kindort, kind->size()), {});
     }
 }
 
@@ -78,19 +91,19 @@ QTransform einpassen(QSizeF inhalt, const QPrinter& drucker) {
 
 void ansichtDrucken(QWidget* ansicht, const QString& dokumentname) {
     ausgeben(ansicht->window(), dokumentname, [ansicht](QPrinter& d) {
-        // Rendered straight onto a printer, a widget becomes one bitmap; recorded as drawing
-        // commands first, it prints sharp at any scale with its texts as text.
-        QPicture bild;
-        {
-            QPainter aufnahme(&bild);
-            aufnehmen(aufnahme, ansicht, QPoint(), ansicht->rect(), QWidget::DrawWindowBackground);
-        }
+        std::vector<Aufnahme> aufnahmen;
+        aufnehmen(aufnahmen, ansicht, QPoint(), ansicht->rect(), QWidget::DrawWindowBackground);
         QPainter painter(&d);
         painter.setTransform(einpassen(ansicht->size(), d));
-        // A picture plays back enlarged by the ratio of the printer's resolution to its own.
-        painter.scale(double(bild.logicalDpiX()) / d.logicalDpiX(),
-                      double(bild.logicalDpiY()) / d.logicalDpiY());
-        painter.drawPicture(0, 0, bild);
+        for (const Aufnahme& a : aufnahmen) {
+            painter.save();
+            painter.translate(a.ort);
+            // A picture plays back enlarged by the ratio of the printer's resolution to its own.
+            painter.scale(double(a.bild.logicalDpiX()) / d.logicalDpiX(),
+                          double(a.bild.logicalDpiY()) / d.logicalDpiY());
+            painter.drawPicture(0, 0, a.bild);
+            painter.restore();
+        }
     });
 }
 
