@@ -69,6 +69,9 @@ void setDirektdruck(Direktdruck d) {
 void ausgeben(QWidget* fenster, const QString& dokumentname, const Zeichnung& zeichnung) {
     QPrinter& d = drucker();
     d.setDocName(dokumentname);
+    // Printer and paper stay as chosen; a page range was meant for the job it was chosen for.
+    d.setPrintRange(QPrinter::AllPages);
+    d.setFromTo(0, 0);
     if (direktdruck()) {
         direktdruck()(d, zeichnung);
         return;

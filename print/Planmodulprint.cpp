@@ -206,8 +206,9 @@ void Planmodulprint::drawRect(QPainter& painter, const QRectF& bereich) const {
 }
 
 void Planmodulprint::drucken(QPrinter& drucker) const {
-    const int erste = std::max(1, drucker.fromPage());
-    const int letzte = drucker.toPage() > 0 ? std::min(m_pages, drucker.toPage()) : m_pages;
+    const bool bereich = drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0;
+    const int erste = bereich ? drucker.fromPage() : 1;
+    const int letzte = bereich ? std::min(m_pages, drucker.toPage()) : m_pages;
     QPainter painter(&drucker);
     for (int p = erste; p <= letzte; ++p) {
         if (p > erste)

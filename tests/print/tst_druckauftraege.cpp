@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +49,7 @@ class Druckauftraegetest : public QObject {
     QString m_ordner;
     QString m_datei; // where the next job prints
     int m_auftraege = 0;
+    int m_seite = 0; // the one page to print, 0 for all
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0;
     Lebensmittelverzeichnis m_datenbank;
@@ -82,19 +86,28 @@ class Druckauftraegetest : public QObject {
         return s;
     }
 
+    // Jobs print at once to m_datei instead of showing the preview.
+    void direktDrucken() {
+        Druckausgabe::setDirektdruck([this](QPrinter& d, const Druckausgabe::Zeichnung& z) {
+            d.setOutputFormat(QPrinter::PdfFormat);
+            d.setOutputFileName(m_datei);
+            d.setPageSize(QPageSize(QPageSize::A4));
+            if (m_seite > 0) { // as chosen in the printer dialog
+                d.setPrintRange(QPrinter::PageRange);
+                d.setFromTo(m_seite, m_seite);
+            }
+            z(d);
+            ++m_auftraege;
+        });
+    }
+
 private slots:
     void initTestCase() {
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/daten")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/einstellungen")).toUtf8());
         m_ordner = qEnvironmentVariable("TAFELRAT_DRUCKE", m_home.path());
         QDir().mkpath(m_ordner);
-        Druckausgabe::setDirektdruck([this](QPrinter& d, const Druckausgabe::Zeichnung& z) {
-            d.setOutputFormat(QPrinter::PdfFormat);
-            d.setOutputFileName(m_datei);
-            d.setPageSize(QPageSize(QPageSize::A4));
-            z(d);
-            ++m_auftraege;
-        });
+        direktDrucken();
         Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
             m_meldungen << m;
             return m_antwort;
@@ -174,12 +187,15 @@ private slots:
             plan.mengenarray << 10;
         }
         druckenNach(QStringLiteral("seite-2"));
-        Druckausgabe::drucker().setFromTo(2, 2);
+        m_seite = 2;
         Plandruck::drucken(plan, nullptr);
-        Druckausgabe::drucker().setFromTo(0, 0);
-        const QStringList s = seiten();
+        m_seite = 0;
+        QStringList s = seiten();
         QCOMPARE(s.size(), 1);
         QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
+        // The next job prints all pages again.
+        Plandruck::drucken(plan, nullptr);
+        QCOMPARE(seiten().size(), 2);
     }
 
     void detaillierteListe() {
@@ -281,6 +297,28 @@ private slots:
         QCOMPARE(s.size(), 1);
         QVERIFY(s[0].contains(erkennbar));
         QVERIFY(!s[0].contains(nicht));
+    }
+
+    void vorschauVorDemDruck() {
+        Druckplan plan = tagesplan();
+        plan.PlanArray << QList<QString>(30, QStringLiteral("Apfel"));
+        plan.mengenarray << QList<float>(30, 100);
+        druckenNach(QStringLiteral("vorschau"));
+        Druckausgabe::setDirektdruck({});
+        int seitenInVorschau = -1;
+        QTimer schliessen;
+        connect(&schliessen, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                seitenInVorschau = v->findChild<QPrintPreviewWidget*>()->pageCount();
+                v->reject();
+            }
+        });
+        schliessen.start(10);
+        Plandruck::drucken(plan, nullptr);
+        direktDrucken();
+        QCOMPARE(seitenInVorschau, 2);
+        // Closed without printing: nothing printed.
+        QVERIFY(!QFile::exists(m_datei));
     }
 
     void ohneWahlKeinDruck() {
