@@ -163,21 +163,22 @@ private slots:
         Druckplan plan = tagesplan();
         plan.PlanArray.clear();
         plan.mengenarray.clear();
+        Lebensmittelverzeichnis aepfel;
         for (int i = 1; i <= 40; ++i) {
             plan.PlanArray << QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0'));
             plan.mengenarray << 100;
+            aepfel.insert(plan.PlanArray.back(), m_datenbank[QStringLiteral("Apfel")]);
         }
-        m_datenbank.insert(plan.PlanArray.front(), m_datenbank[QStringLiteral("Apfel")]);
+        plan.Dictionary = &aepfel;
         druckenNach(QStringLiteral("lange-liste"));
         Plandruck::drucken(plan, nullptr);
-        m_datenbank.remove(plan.PlanArray.front());
         const QStringList s = seiten();
         QCOMPARE(s.size(), 2);
         QVERIFY(s[0].startsWith(QStringLiteral("Apfel 01 100 gr 52 kcal")));
-        QVERIFY(s[0].endsWith(QStringLiteral("Apfel 30 100 gr 0 kcal")));
+        QVERIFY(s[0].endsWith(QStringLiteral("Apfel 30 100 gr 52 kcal")));
         QVERIFY(s[1].startsWith(QStringLiteral("Apfel 31 ")));
         QVERIFY(!s[1].contains(QStringLiteral("Apfel 30 ")));
-        QVERIFY(s[1].contains(QStringLiteral("Gesamt 4000 gr 52 kcal")));
+        QVERIFY(s[1].contains(QStringLiteral("Gesamt 4000 gr 2080 kcal")));
     }
 
     void gewaehlteSeiten() {
