@@ -1,0 +1,5 @@
+#include "Planmodul.h"
+
+void Planmodul::auswertungEinrichten() {}
+
+void Planmodul::datenberechnen() {}
