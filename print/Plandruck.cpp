@@ -1,9 +1,14 @@
 #include "Plandruck.h"
 
 #include "Druckausgabe.h"
+#include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
 #include "Planmodulprint.h"
+
+#include <QTabWidget>
 
 #include <QPrinter>
 
@@ -38,6 +43,13 @@ void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
     default: // the alert was closed without a choice
         break;
     }
+}
+
+void druckenentscheidung(Planmodul& plan) {
+    QWidget* fenster = plan.fenster();
+    druckenentscheidung({plan.PlanArray, plan.mengenarray, &plan.Dictionary, &plan.KundenDictionary,
+                         Koerperwerte::uebergabekal, plan.planfenster()->boxinhalt},
+                        fenster);
 }
 
 void drucken(const Druckplan& plan, QWidget* fenster) {

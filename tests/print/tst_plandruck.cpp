@@ -1,0 +1,180 @@
+// Printing as a user starts it: the plan window's print button and Ctrl+P with the choice of
+// what to print, and the main window's toolbar button and menu entry. Jobs print to PDF, read
+// back with pdftotext.
+#include "AppController.h"
+#include "Druckausgabe.h"
+#include "Hauptfenster.h"
+#include "Koerperwerte.h"
+#include "Lokalisierung.h"
+#include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+#include "Programmmenue.h"
+#include "Werkzeugleiste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+class Plandrucktest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QString m_datei;
+    int m_auftraege = 0;
+    QList<Meldung::Inhalt> m_meldungen;
+    int m_antwort = 0;
+    std::unique_ptr<AppController> m_c;
+
+    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    Planfenster& planfenster() { return *plan().planfenster(); }
+
+    // The text of each page, with runs of blanks made one and ligatures spelt out.
+    QStringList seiten() const {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), m_datei, QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return {};
+        QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+        s.removeLast();
+        for (QString& t : s)
+            t = t.normalized(QString::NormalizationForm_KC).simplified();
+        return s;
+    }
+
+    void werkzeug(const char* kennung) {
+        QAction* a = m_c->toolbar->findChild<QAction*>(QString::fromLatin1(kennung));
+        QVERIFY(a);
+        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/daten")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/einstellungen")).toUtf8());
+        m_datei = m_home.path() + QStringLiteral("/druck.pdf");
+        Druckausgabe::setDirektdruck([this](QPrinter& d, const Druckausgabe::Zeichnung& z) {
+            d.setOutputFormat(QPrinter::PdfFormat);
+            d.setOutputFileName(m_datei);
+            z(d);
+            ++m_auftraege;
+        });
+        Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
+            m_meldungen << m;
+            return m_antwort;
+        });
+
+        m_c = std::make_unique<AppController>();
+        m_c->fenster()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_c->fenster()));
+        // A plan of the first three foods of the database, opened from the toolbar.
+        werkzeug("plan1");
+        QVERIFY(m_c->planmodul);
+        for (int i = 0; i < 3; ++i)
+            plan().nameimportvontoolbar(m_c->Array[i]);
+        plan().mengeAendern(1, QStringLiteral("250"));
+        Koerperwerte::uebergabekal = 2100;
+        QVERIFY(QTest::qWaitForWindowExposed(&planfenster()));
+    }
+
+    void init() {
+        m_meldungen.clear();
+        m_auftraege = 0;
+        QFile::remove(m_datei);
+    }
+
+    void druckenknopf_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<bool>("liste");
+        QTest::addColumn<QString>("erkennbar");
+        QTest::addColumn<QString>("nicht");
+        QTest::newRow("Einfache Liste") << 0 << true << "Soll 2100 kcal"
+                                        << "VitB6";
+        QTest::newRow("Detaillierte Liste") << 1 << true << "VitB6"
+                                            << "Soll";
+        QTest::newRow("Grafische Darstellung") << 2 << false << QString() << "Gesamt";
+    }
+
+    void druckenknopf() {
+        QFETCH(int, knopf);
+        QFETCH(bool, liste);
+        QFETCH(QString, erkennbar);
+        QFETCH(QString, nicht);
+        m_antwort = knopf;
+        QTest::mouseClick(planfenster().druckenknopf, Qt::LeftButton);
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{QStringLiteral("Einfache Liste"),
+                                                      QStringLiteral("Detaillierte Liste"),
+                                                      QStringLiteral("Grafische Darstellung")}));
+        QCOMPARE(m_auftraege, 1);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].contains(erkennbar));
+        QVERIFY(!s[0].contains(nicht));
+        // The lists print the plan's entries with their amounts; the graphics print what the
+        // evaluation area shows.
+        if (liste) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(s[0].contains(lokalisiert(plan().PlanArray[i]) + QStringLiteral(" ") +
+                                       QString::number(int(plan().mengenarray[i])) +
+                                       QStringLiteral(" gr")),
+                         qPrintable(plan().PlanArray[i]));
+        } else {
+            const QTabWidget* box = planfenster().boxinhalt;
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY(s[0].contains(box->tabText(i)));
+        }
+        QCOMPARE(plan().mengenarray[1], 250.f);
+    }
+
+    void strgPImPlanfenster() {
+        m_antwort = 0;
+        planfenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&planfenster()));
+        QTest::keySequence(&planfenster(), QKeySequence::Print);
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_auftraege, 1);
+    }
+
+    void anzeigeAusHauptfenster() {
+        Programmmenue menue(*m_c);
+        const QString angezeigt = m_c->fenster()->feldA->text();
+        QVERIFY(!angezeigt.isEmpty());
+        werkzeug("drucken");
+        QCOMPARE(m_auftraege, 1);
+        QVERIFY(seiten().value(0).contains(angezeigt));
+
+        QFile::remove(m_datei);
+        QAction* eintrag =
+            m_c->fenster()->menuBar()->findChild<QAction*>(QStringLiteral("anzeigeDrucken"));
+        QVERIFY(eintrag);
+        QCOMPARE(eintrag->shortcut(), QKeySequence(QKeySequence::Print));
+        eintrag->trigger();
+        QCOMPARE(m_auftraege, 2);
+        QVERIFY(seiten().value(0).contains(angezeigt));
+        QVERIFY(m_meldungen.isEmpty());
+    }
+
+    void cleanupTestCase() { m_c.reset(); }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        qWarning("pdftotext is not installed (Debian: poppler-utils); skipped");
+        return 77;
+    }
+    Plandrucktest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_plandruck.moc"
