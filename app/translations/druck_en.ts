@@ -3,8 +3,6 @@
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>Tafelrat</name>
-    <message><source>Drucken</source><translation>Print</translation></message>
-    <message><source>Drucken …</source><translation>Print …</translation></message>
     <message><source>Was moechten Sie drucken ? </source><translation>What would you like to print? </translation></message>
     <message><source>Einfache Liste</source><translation>Simple list</translation></message>
     <message><source>Detaillierte Liste</source><translation>Detailed list</translation></message>
