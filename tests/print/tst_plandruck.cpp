@@ -1,6 +1,6 @@
 // Printing as a user starts it: the plan window's print button and Ctrl+P with the choice of
 // what to print, and the main window's toolbar button and menu entry. Jobs print to PDF, read
-// back with pdftotext.
+// back with pdftotext; with TAFELRAT_DRUCKE set to a folder they are kept there.
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
@@ -28,6 +28,7 @@
 class Plandrucktest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
+    QString m_ordner;
     QString m_datei;
     int m_auftraege = 0;
     QList<Meldung::Inhalt> m_meldungen;
@@ -61,7 +62,7 @@ private slots:
     void initTestCase() {
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/daten")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/einstellungen")).toUtf8());
-        m_datei = m_home.path() + QStringLiteral("/druck.pdf");
+        m_ordner = qEnvironmentVariable("TAFELRAT_DRUCKE", m_home.path());
         Druckausgabe::setDirektdruck([this](QPrinter& d, const Druckausgabe::Zeichnung& z) {
             d.setOutputFormat(QPrinter::PdfFormat);
             d.setOutputFileName(m_datei);
@@ -76,19 +77,30 @@ private slots:
         m_c = std::make_unique<AppController>();
         m_c->fenster()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_c->fenster()));
-        // A plan of the first three foods of the database, opened from the toolbar.
+        // Body values as the calculators hand them over, then a plan of the first three foods of
+        // the database, opened from the toolbar.
+        Koerperwerte::uebergabekal = 2100;
+        Koerperwerte::uebergabekalunbereinigt = 2400;
+        Koerperwerte::uebergabegewicht = 82;
+        Koerperwerte::uebergabegroesse = 1.78f;
         werkzeug("plan1");
         QVERIFY(m_c->planmodul);
         for (int i = 0; i < 3; ++i)
             plan().nameimportvontoolbar(m_c->Array[i]);
         plan().mengeAendern(1, QStringLiteral("250"));
-        Koerperwerte::uebergabekal = 2100;
         QVERIFY(QTest::qWaitForWindowExposed(&planfenster()));
     }
 
     void init() {
         m_meldungen.clear();
         m_auftraege = 0;
+        const QString fall = QString::fromUtf8(QTest::currentDataTag())
+                                 .toLower()
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'));
+        m_datei =
+            QStringLiteral("%1/plan-%2.pdf")
+                .arg(m_ordner,
+                     fall.isEmpty() ? QString::fromLatin1(QTest::currentTestFunction()) : fall);
         QFile::remove(m_datei);
     }
 
@@ -101,7 +113,7 @@ private slots:
                                         << "VitB6";
         QTest::newRow("Detaillierte Liste") << 1 << true << "VitB6"
                                             << "Soll";
-        QTest::newRow("Grafische Darstellung") << 2 << false << QString() << "Gesamt";
+        QTest::newRow("Grafische Darstellung") << 2 << false << QString() << "Soll 2100";
     }
 
     void druckenknopf() {
@@ -130,6 +142,7 @@ private slots:
                          qPrintable(plan().PlanArray[i]));
         } else {
             const QTabWidget* box = planfenster().boxinhalt;
+            QVERIFY(box->count() > 0);
             for (int i = 0; i < box->count(); ++i)
                 QVERIFY(s[0].contains(box->tabText(i)));
         }
