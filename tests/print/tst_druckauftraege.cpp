@@ -6,6 +6,7 @@
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
+#include "Pdfseiten.h"
 #include "Plandruck.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,19 +71,7 @@ class Druckauftraegetest : public QObject {
         QFile::remove(m_datei);
     }
 
-    // The text of each page, with runs of blanks made one and ligatures ("ﬂ") spelt out.
-    QStringList seiten() const {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), m_datei, QStringLiteral("-")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {QStringLiteral("pdftotext failed: ") + p.readAllStandardError()};
-        QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-        s.removeLast(); // after the last page's form feed
-        for (QString& t : s)
-            t = t.normalized(QString::NormalizationForm_KC).simplified();
-        return s;
-    }
+    QStringList seiten() const { return pdfSeiten(m_datei); }
 
     // Jobs print at once to m_datei instead of showing the preview.
     void direktDrucken() {
@@ -331,10 +318,8 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        qWarning("pdftotext is not installed (Debian: poppler-utils); skipped");
-        return 77;
-    }
+    if (const int ohne = ohnePdftotext())
+        return ohne;
     Druckauftraegetest t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Pdfseiten.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Programmmenue.h"
@@ -17,9 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,19 +37,7 @@ class Plandrucktest : public QObject {
     Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
     Planfenster& planfenster() { return *plan().planfenster(); }
 
-    // The text of each page, with runs of blanks made one and ligatures spelt out.
-    QStringList seiten() const {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), m_datei, QStringLiteral("-")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-        s.removeLast();
-        for (QString& t : s)
-            t = t.normalized(QString::NormalizationForm_KC).simplified();
-        return s;
-    }
+    QStringList seiten() const { return pdfSeiten(m_datei); }
 
     void werkzeug(const char* kennung) {
         QAction* a = m_c->toolbar->findChild<QAction*>(QString::fromLatin1(kennung));
@@ -182,10 +169,8 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        qWarning("pdftotext is not installed (Debian: poppler-utils); skipped");
-        return 77;
-    }
+    if (const int ohne = ohnePdftotext())
+        return ohne;
     Plandrucktest t;
     return QTest::qExec(&t, argc, argv);
 }
