@@ -145,6 +145,7 @@ void AppController::verbinden() {
     // The boxes switch their controls at once, so that what looks enabled is what will count.
     for (QCheckBox* box : f.suchprofil)
         connect(box, &QCheckBox::stateChanged, this, &AppController::profilsteuerungAbgleichen);
+    editorVerbinden();
 }
 
 void AppController::awakeFromNib() {

@@ -2,6 +2,7 @@
 
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
+#include "Eigeneingabe.h"
 #include "Meldung.h"
 #include "Naehrwertanzeige.h"
 #include "Suche.h"
@@ -60,6 +61,17 @@ public:
     // Own-food editor: opens the input sheet; deletes the shown own food after asking.
     void Fenster();
     void LoescheneigeneLM();
+    void Fensterschliessen();
+    // Takes the input sheet's values into the display at 100 g, saves them as an own food and
+    // shows it.
+    void umschreibenDerEingabeFelder();
+    // Saves the display as an own food, in the plan's copy too when the plan exists. Returns
+    // false, after telling the user, when the display holds no name or a field no number.
+    bool SicherneigeneLM();
+    // The own food the display stands for, or why it stands for none.
+    Eigeneingabe::Ergebnis eintragen() const;
+    // Opens or closes the save box, in which every display field shows and can be corrected.
+    void SichernFensterAuf();
     // Prints the display page as shown.
     void drucken();
 
@@ -114,6 +126,7 @@ private:
     void init();
     void awakeFromNib();
     void verbinden();
+    void editorVerbinden();
     void windowWillClose();
     void startmeldungen();
     void datenbankLeerMelden();

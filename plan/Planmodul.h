@@ -2,11 +2,15 @@
 
 #include "Datenmodul.h"
 #include "Meldung.h"
+#include "Planauswertung.h"
+#include "Planuebergabe.h"
 #include "Planzugang.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 class Planfenster;
 class Plantabelle;
@@ -15,7 +19,7 @@ class Plantabelle;
 // store that keeps them across runs. Every change of the entries writes the plan store at once
 // and runs the evaluation. The window is made at its first use; a plan that is never shown
 // keeps its entries and stores all the same.
-class Planmodul : public QObject, public Planzugang {
+class Planmodul : public QObject, public Planzugang, public Planuebergabe {
     Q_OBJECT
 public:
     // Loads the food database, the own foods and the plan store.
@@ -56,6 +60,21 @@ public:
     // after every change of the entries.
     void auswertungEinrichten();
     void datenberechnen();
+    // The evaluation area; none until the window is made.
+    Planauswertung* auswertung() const { return m_auswertung.get(); }
+
+    // The body values from the calculators, shared by every plan; the weight and the height
+    // also show the body-mass index. The evaluation and the projection pick them up when they
+    // next run.
+    void anthrouebergabe(int kal) override;
+    void anthrouebergabe2(int kal) override;
+    void anthrouebergabegewicht(float kg) override;
+    void anthrouebergabegroesse(float meter) override;
+
+    // The weight projection for the days shown, and the days a wanted change in kg takes
+    // (shown, then projected).
+    void verlustberechnen();
+    void tageberechnen(float aenderung);
 
     // The entries: food names in display order and the amount in grams of each.
     QStringList PlanArray;
@@ -87,4 +106,5 @@ private:
     Datenmodul m_vorgemerkt;
     Plantabelle* m_tabelle;
     Planfenster* m_fenster = nullptr;
+    std::unique_ptr<Planauswertung> m_auswertung;
 };

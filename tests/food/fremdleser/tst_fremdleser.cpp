@@ -4,6 +4,7 @@
 #include "Lebensmittelarchiv.h"
 #include "Planmodul.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,8 +12,24 @@
 #include <QTest>
 
 #include <bit>
+#include <cstdio>
 
 namespace {
+
+QString node() {
+    return QStandardPaths::findExecutable(QStringLiteral("node"));
+}
+
+// Why the independent reader cannot run here, or empty when it can.
+QString readerMissing() {
+    if (node().isEmpty())
+        return QStringLiteral("node is not installed");
+    if (!QFile::exists(QStringLiteral(TAFELRAT_INTEROP_MODULES "/node-typedstream/package.json")))
+        return QStringLiteral("node-typedstream is not in %1 (the build fetches it with npm, "
+                              "which needs npm and access to the npm registry)")
+            .arg(QStringLiteral(TAFELRAT_INTEROP_MODULES));
+    return {};
+}
 
 QString bits(float wert) {
     return QStringLiteral("%1").arg(std::bit_cast<quint32>(wert), 8, 16, QLatin1Char('0'));
@@ -22,7 +39,6 @@ QString bits(float wert) {
 
 class Fremdleser : public QObject {
     Q_OBJECT
-    QString m_node;
 
     // One line per entry as the independent reader sees the file.
     QStringList fremdGelesen(const QString& path) {
@@ -30,7 +46,7 @@ class Fremdleser : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NODE_PATH"), QStringLiteral(TAFELRAT_INTEROP_MODULES));
         p.setProcessEnvironment(env);
-        p.start(m_node, {QStringLiteral(TAFELRAT_INTEROP_SCRIPT), path});
+        p.start(node(), {QStringLiteral(TAFELRAT_INTEROP_SCRIPT), path});
         if (!p.waitForFinished(30000) || p.exitCode() != 0)
             qWarning() << p.readAllStandardError();
         return QString::fromUtf8(p.readAllStandardOutput())
@@ -38,13 +54,6 @@ class Fremdleser : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        m_node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        if (m_node.isEmpty() ||
-            !QFile::exists(QStringLiteral(TAFELRAT_INTEROP_MODULES "/node-typedstream")))
-            QSKIP("node or node-typedstream not installed");
-    }
-
     void independentReaderSeesTheSame() {
         Datenmodul a;
         a.setName(QStringLiteral("Äpfel, getrocknet"));
@@ -110,5 +119,20 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Fremdleser)
+// Without the reader the test reports itself skipped (exit 77), so that an offline build stays
+// green; where it must run (TAFELRAT_TOOLS_REQUIRED=1, as in CI) it fails instead.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (const QString missing = readerMissing(); !missing.isEmpty()) {
+        if (qEnvironmentVariableIntValue("TAFELRAT_TOOLS_REQUIRED") == 1) {
+            std::fprintf(stderr, "FAIL: %s; TAFELRAT_TOOLS_REQUIRED=1 requires this test to run\n",
+                         qPrintable(missing));
+            return 1;
+        }
+        std::fprintf(stderr, "SKIP: interoperability test not run: %s\n", qPrintable(missing));
+        return 77;
+    }
+    Fremdleser test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fremdleser.moc"
