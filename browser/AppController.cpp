@@ -2,6 +2,7 @@
 
 #include "CustomProgressIndicator.h"
 #include "Datenordner.h"
+#include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
@@ -94,6 +95,7 @@ AppController::~AppController() {
 }
 
 void AppController::init() {
+    Einstellungen::verwaisteSperreEntfernen();
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
     if (db.fehler)
         qCWarning(lcBrowser) << "food database:" << *db.fehler;

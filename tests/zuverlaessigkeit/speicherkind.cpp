@@ -1,6 +1,7 @@
 // Saves one store again and again, each time with the next contents of Speicherstaende, and
 // prints the number of every save once it is done, until it is killed.
 // Usage: speicherkind eigene|plan|import|einstellungen FIRST
+#include "Einstellungen.h"
 #include "Importinstallation.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(m.text), qPrintable(m.informativ));
         return 0;
     });
+    // What the program does at start after a kill.
+    Einstellungen::verwaisteSperreEntfernen();
     std::unique_ptr<Planmodul> plan;
     if (speicher == "plan")
         plan = std::make_unique<Planmodul>(Speicherstaende::planDatenbank());

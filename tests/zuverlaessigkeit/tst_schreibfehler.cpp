@@ -1,6 +1,7 @@
 // Every save meets a data folder it cannot write to and a full disk, both injected into the save
 // and, where the machine allows a small file system of its own, real: the previous file stays
 // whole and readable, the user is told the file and the reason, and what is in memory stays.
+#include "AnthroController.h"
 #include "AppController.h"
 #include "AtomicSave.h"
 #include "Datenordner.h"
@@ -9,9 +10,11 @@
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
 #include "Planmodul.h"
+#include "Rechnerfenster.h"
 #include "SchweizerImport.h"
 #include "Testdaten.h"
 #include "Testheim.h"
+#include "Zahlfeld.h"
 
 #include <QSaveFile>
 #include <QSettings>
@@ -118,14 +121,13 @@ private slots:
 
         std::unique_ptr<AppController> browser;
         std::unique_ptr<Planmodul> plan;
-        std::unique_ptr<QSettings> einstellung;
+        std::unique_ptr<AnthroController> rechner;
         if (speicher == Speicher::Eigene)
             browser = std::make_unique<AppController>();
         if (speicher == Speicher::Plan)
             plan = std::make_unique<Planmodul>(datenbank());
         if (speicher == Speicher::Einstellungen)
-            einstellung =
-                std::make_unique<QSettings>(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+            rechner = std::make_unique<AnthroController>();
         QCOMPARE(m_meldungen.size(), 0);
 
         switch (fehler) {
@@ -176,17 +178,20 @@ private slots:
             }
             break;
         case Speicher::Einstellungen:
-            einstellung->setValue(QStringLiteral("Gewicht"), 80.0f);
-            einstellung->sync();
-            QCOMPARE(einstellung->status(), QSettings::AccessError);
-            QCOMPARE(einstellung->value(QStringLiteral("Gewicht")).toFloat(), 80.0f);
+            rechner->slidergewicht(80);
+            QCOMPARE(m_meldungen.size(), 1);
+            gemeldet = m_meldungen[0].informativ;
+            QCOMPARE(rechner->fenster()->gewicht->floatValue(), 80.0f);
+            // Moved again, it is not told again.
+            rechner->slidergewicht(81);
+            QCOMPARE(m_meldungen.size(), 1);
             break;
         }
-        if (speicher != Speicher::Einstellungen) {
-            QVERIFY2(gemeldet.contains(Datenordner::ordner()), qPrintable(gemeldet));
-            if (fehler != Fehler::Schreibschutz)
-                QVERIFY2(gemeldet.contains(keinPlatz), qPrintable(gemeldet));
-        }
+        QVERIFY2(gemeldet.contains(heim.pfad()), qPrintable(gemeldet));
+        if (fehler != Fehler::Schreibschutz)
+            QVERIFY2(gemeldet.contains(keinPlatz), qPrintable(gemeldet));
+        else if (speicher == Speicher::Einstellungen)
+            QVERIFY2(gemeldet.contains(QStringLiteral("nicht beschreibbar")), qPrintable(gemeldet));
 
         // While the fault lasts, the previous files are as they were and read as before.
         for (auto it = gesichert.cbegin(); it != gesichert.cend(); ++it)
@@ -220,9 +225,9 @@ private slots:
             QCOMPARE(Lebensmittelspeicher::laden(dateien(speicher)[0]).daten.size(),
                      vorher.size() + 1);
         }
-        if (einstellung) {
-            einstellung->sync(); // its status keeps the first error
-            QVERIFY(inhalt(dateien(speicher)[0]).contains("Gewicht=80"));
+        if (rechner) {
+            rechner->slidergewicht(82);
+            QVERIFY(inhalt(dateien(speicher)[0]).contains("Gewicht=82"));
         }
     }
 };
