@@ -2,13 +2,13 @@
 
 #include "CustomProgressIndicator.h"
 #include "Datenordner.h"
-#include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "NahrstoffraumView.h"
+#include "Reste.h"
 #include "Suche.h"
 #include "Tagesbedarf.h"
 #include "WertungView.h"
@@ -95,7 +95,7 @@ AppController::~AppController() {
 }
 
 void AppController::init() {
-    Einstellungen::verwaisteSperreEntfernen();
+    Reste::entfernen();
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
     if (db.fehler)
         qCWarning(lcBrowser) << "food database:" << *db.fehler;

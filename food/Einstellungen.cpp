@@ -33,14 +33,8 @@ std::optional<QString> sichern(QSettings& einstellungen) {
     return QStringLiteral("%1: %2").arg(einstellungen.fileName(), grund(einstellungen.fileName()));
 }
 
-void verwaisteSperreEntfernen() {
-    const QString sperre =
-        QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")).fileName() +
-        QStringLiteral(".lock");
-    // A lock that holds its owner is written in one go; an empty one has none.
-    const QFileInfo info(sperre);
-    if (info.isFile() && info.size() == 0)
-        QFile::remove(sperre);
+QString datei() {
+    return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")).fileName();
 }
 
 } // namespace Einstellungen

@@ -16,8 +16,7 @@ namespace Einstellungen {
 // way.
 std::optional<QString> sichern(QSettings& einstellungen);
 
-// Removes the lock file that a process killed while writing the preferences leaves empty:
-// QSettings would wait half a minute for it at the next write.
-void verwaisteSperreEntfernen();
+// The file QSettings("Tafelrat", "Tafelrat") keeps them in.
+QString datei();
 
 } // namespace Einstellungen

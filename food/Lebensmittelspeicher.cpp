@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "AtomicSave.h"
 #include "Datenordner.h"
+#include "Importablage.h"
 #include "Lebensmittelarchiv.h"
 #include "Lokalisierung.h"
 
@@ -13,7 +14,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace Lebensmittelspeicher {
 namespace {
@@ -67,28 +71,36 @@ Ladung laden(const QString& path) {
     return l;
 }
 
-Ladung ladenOderBeiseitelegen(const QString& path) {
-    Ladung l = laden(path);
-    if (!l.fehler)
-        return l;
-    if (const auto frueher = gesperrt().constFind(schluessel(path));
+namespace {
+
+// Moves the unreadable file or folder was aside, or notes why it could not be moved.
+void beiseitelegen(const QString& was, Ladung& l) {
+    if (const auto frueher = gesperrt().constFind(schluessel(was));
         frueher != gesperrt().constEnd()) {
         l.nichtBeiseitegelegt = *frueher;
         l.schonGemeldet = true;
-        return l;
+        return;
     }
     const QString base =
-        path + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
+        was + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
     QString target = base;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1").arg(n);
-    QFile file(path);
-    if (file.rename(target)) {
+    if (std::rename(QFile::encodeName(was).constData(), QFile::encodeName(target).constData()) ==
+        0) {
         l.beiseitegelegtNach = target;
     } else {
-        l.nichtBeiseitegelegt = file.errorString();
-        gesperrt().insert(schluessel(path), *l.nichtBeiseitegelegt);
+        l.nichtBeiseitegelegt = QString::fromLocal8Bit(std::strerror(errno));
+        gesperrt().insert(schluessel(was), *l.nichtBeiseitegelegt);
     }
+}
+
+} // namespace
+
+Ladung ladenOderBeiseitelegen(const QString& path) {
+    Ladung l = laden(path);
+    if (l.fehler)
+        beiseitelegen(path, l);
     return l;
 }
 
@@ -131,17 +143,21 @@ QHash<QString, QString> namenAusDatei(const QString& path) {
 
 Datenbank datenbankLaden() {
     Datenbank db;
-    const QString importiert = Datenordner::importierteDatenbank();
+    Importablage::aufraeumen();
+    const QString importiert = Importablage::datenbank();
     if (QFileInfo::exists(importiert)) {
-        Ladung l = ladenOderBeiseitelegen(importiert);
+        Ladung l = laden(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
-            db.englischeNamen = namenAusDatei(Datenordner::importierteNamen());
+            db.englischeNamen = namenAusDatei(Importablage::namen());
             db.importiert = true;
             return db;
         }
+        // The names go with their database.
+        const QString ordner = Importablage::ordner().chopped(1);
+        beiseitelegen(ordner, l);
         db.importFehler =
-            QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(importiert, l));
+            QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(ordner, l));
     }
     Ladung eingebaut = laden(datenbankRessource);
     db.fehler = eingebaut.fehler;

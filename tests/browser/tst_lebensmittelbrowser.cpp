@@ -11,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +129,7 @@ class Lebensmittelbrowsertest : public QObject {
         return f().findChild<QWidget*>(name)->palette().color(QPalette::Text);
     }
     static void schreibe(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path()); // the import has a folder of its own
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);

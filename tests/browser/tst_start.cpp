@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -26,6 +27,7 @@ class Starttest : public QObject {
     QList<Meldung::Inhalt> m_meldungen;
 
     static void schreibe(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path()); // the import has a folder of its own
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -109,11 +111,12 @@ private slots:
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(m_meldungen[0].informativ.contains(datei));
         }
-        const QString aufbewahrt =
-            datei + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
+        // The names go with their database: the whole folder is kept.
+        const QString aufbewahrt = Datenordner::ordner() + QStringLiteral("Import.unlesbar-") +
+                                   QDate::currentDate().toString(Qt::ISODate);
         QVERIFY(m_meldungen[0].informativ.contains(aufbewahrt));
         QVERIFY(!QFile::exists(datei));
-        QFile kopie(aufbewahrt);
+        QFile kopie(aufbewahrt + QStringLiteral("/DatabaseIII.daten"));
         QVERIFY(kopie.open(QIODevice::ReadOnly));
         QCOMPARE(kopie.readAll(), QByteArray("keine Datenbank"));
         // The next start uses the built-in foods without a word.

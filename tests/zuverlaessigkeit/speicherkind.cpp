@@ -1,11 +1,11 @@
 // Saves one store again and again, each time with the next contents of Speicherstaende, and
 // prints the number of every save once it is done, until it is killed.
 // Usage: speicherkind eigene|plan|import|einstellungen FIRST
-#include "Einstellungen.h"
 #include "Importinstallation.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
 #include "Planmodul.h"
+#include "Reste.h"
 #include "Speicherstaende.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     });
     // What the program does at start after a kill.
-    Einstellungen::verwaisteSperreEntfernen();
+    Reste::entfernen();
     std::unique_ptr<Planmodul> plan;
     if (speicher == "plan")
         plan = std::make_unique<Planmodul>(Speicherstaende::planDatenbank());

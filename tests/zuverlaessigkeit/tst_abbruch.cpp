@@ -4,10 +4,14 @@
 // was done but not yet reported, and reads without fault; the database and the names of an
 // import always belong to the same import.
 #include "Datenordner.h"
+#include "Einstellungen.h"
 #include "Lebensmittelspeicher.h"
+#include "Reste.h"
 #include "Speicherstaende.h"
 #include "Testheim.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -67,6 +71,29 @@ qint64 gefunden(const QByteArray& speicher, qint64 a, qint64 b) {
     return -1;
 }
 
+// What the data and the configuration folder hold.
+QStringList dateien() {
+    QStringList alle;
+    for (const QString& ordner :
+         {Datenordner::ordner(), QFileInfo(Einstellungen::datei()).path() + QLatin1Char('/')})
+        for (const QString& name :
+             QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            // QSettings's lock file, left naming its dead owner, is no harm.
+            if (name != QLatin1String("Tafelrat.conf.lock"))
+                alle << name;
+    return alle;
+}
+
+QStringList erwartet(const QByteArray& speicher) {
+    if (speicher == "eigene")
+        return {"TafelratCustomnutr.daten"};
+    if (speicher == "plan")
+        return {"TafelratPlanmod.daten"};
+    if (speicher == "import")
+        return {"Import", "Import.lock"};
+    return {"Tafelrat.conf"};
+}
+
 } // namespace
 
 class Abbruchtest : public QObject {
@@ -114,10 +141,38 @@ private slots:
                                                 .arg(n)
                                                 .arg(gemeldet)
                                                 .arg(gemeldet + 1)));
+            // A start leaves nothing of the save that was cut short.
+            Reste::entfernen();
+            QCOMPARE(dateien(), erwartet(speicher));
             mittendrin += jetzt != gemeldet;
             stand = jetzt;
         }
         qInfo("%d kills, %d after a save was done but not yet reported", abbrueche(), mittendrin);
+    }
+
+    // What a kill leaves goes at start; what is kept on purpose stays.
+    void resteGehenBeimStart() {
+        Testheim heim;
+        const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        const QString konfiguration = Einstellungen::datei();
+        QDir().mkpath(QFileInfo(konfiguration).path());
+        const QStringList weg = {eigene + ".Ab3dE9", konfiguration + ".x7Yq2P",
+                                 konfiguration + ".lock"};
+        const QStringList bleibt = {eigene, eigene + ".unlesbar-2024-01-01", eigene + ".Ab3dE",
+                                    eigene + ".Ab3d-9"};
+        for (const QString& datei : weg + bleibt)
+            QVERIFY(QFile(datei).open(QIODevice::WriteOnly));
+        Reste::entfernen();
+        for (const QString& datei : weg)
+            QVERIFY2(!QFile::exists(datei), qPrintable(datei));
+        for (const QString& datei : bleibt)
+            QVERIFY2(QFile::exists(datei), qPrintable(datei));
+
+        // A lock that names its owner stays.
+        QLockFile sperre(konfiguration + ".lock");
+        QVERIFY(sperre.tryLock());
+        Reste::entfernen();
+        QVERIFY(QFile::exists(konfiguration + ".lock"));
     }
 };
 
