@@ -230,7 +230,8 @@ void AppController::LoescheneigeneLM() {
                     lokalisiert(QStringLiteral("Achtung !")),
                     lokalisiert(QStringLiteral("Moechten Sie dieses eigene Lebensmittel wirklich "
                                                "dauerhaft loeschen ?  ")),
-                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))}});
+                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))},
+                    0});
     // Only "Ja" deletes; an alert closed without an answer keeps the food.
     if (antwort != 1)
         return;
