@@ -148,16 +148,8 @@ void AppController::umschreibenDerEingabeFelder() {
         return;
     const Datenmodul& neu = std::get<Datenmodul>(gelesen);
 
-    for (QSlider* s : f.lebensmittelmenge) {
-        const QSignalBlocker still(s);
-        s->setValue(100);
-    }
+    mengeZeigen(100);
     f.sichernknopf->setEnabled(true);
-    const QString t = QLocale().toString(100) + QStringLiteral(" gramm");
-    f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t);
-    f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t);
-    f.anzeigelebensmittelmenge[2]->setText(lokalisiert(QStringLiteral("BE und Relationen in ")) +
-                                           t);
     rausholen(neu);
     f.feldA->setText(eingabe.name);
     joulefeldSetzen();
