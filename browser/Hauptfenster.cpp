@@ -251,6 +251,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
 
     eingabefensterAufbauen();
     tabulatorfolge();
+    spaltenbreitenHerstellen();
     resize(anfangsgroesse(screen()->availableGeometry()));
 }
 
@@ -295,30 +296,42 @@ void Hauptfenster::tabulatorfolge() {
 
 void Hauptfenster::spaltenbreitenHerstellen() {
     QHeaderView* kopf = Tabelle->horizontalHeader();
-    const QList<QVariant> gespeichert = einstellungen().value(spaltenbreitenSchluessel).toList();
-    // The last column takes what is left.
-    const int zeichen = Tabelle->fontMetrics().averageCharWidth();
-    const std::array<int, 2> vorgabe = {26 * zeichen, 16 * zeichen};
-    for (int spalte = 0; spalte < int(vorgabe.size()); ++spalte) {
-        const int breite = gespeichert.value(spalte).toInt();
-        kopf->resizeSection(spalte, breite > 0 ? breite : vorgabe[size_t(spalte)]);
-    }
-    connect(kopf, &QHeaderView::sectionResized, this, [kopf](int spalte) {
-        if (spalte >= kopf->count() - 1)
+    for (const QVariant& breite : einstellungen().value(spaltenbreitenSchluessel).toList())
+        m_breiten << breite.toInt();
+    connect(kopf, &QHeaderView::sectionResized, this, [this, kopf](int spalte) {
+        // The last column takes what is left.
+        if (m_verteilt || spalte >= kopf->count() - 1)
             return;
-        QList<QVariant> breiten;
-        for (int s = 0; s < kopf->count() - 1; ++s)
-            breiten << kopf->sectionSize(s);
-        einstellungen().setValue(spaltenbreitenSchluessel, breiten);
+        m_breiten.clear();
+        QList<QVariant> gespeichert;
+        for (int s = 0; s < kopf->count() - 1; ++s) {
+            m_breiten << kopf->sectionSize(s);
+            gespeichert << kopf->sectionSize(s);
+        }
+        einstellungen().setValue(spaltenbreitenSchluessel, gespeichert);
     });
+    // A new model or a reset of it gives the columns their default widths.
+    connect(kopf, &QHeaderView::sectionCountChanged, this, &Hauptfenster::spaltenbreitenSetzen);
+    Tabelle->viewport()->installEventFilter(this);
 }
 
-void Hauptfenster::showEvent(QShowEvent* event) {
-    if (!m_spaltenbreitenHergestellt) {
-        m_spaltenbreitenHergestellt = true;
-        spaltenbreitenHerstellen();
-    }
-    QMainWindow::showEvent(event);
+void Hauptfenster::spaltenbreitenSetzen() {
+    QHeaderView* kopf = Tabelle->horizontalHeader();
+    const int breite = Tabelle->viewport()->width();
+    // Until the user sets them: most room for the database's names, then the search hits, then
+    // the own foods.
+    const QList<int> breiten =
+        !m_breiten.isEmpty() ? m_breiten : QList<int>{breite * 45 / 100, breite * 22 / 100};
+    m_verteilt = true;
+    for (int spalte = 0; spalte < int(breiten.size()) && spalte < kopf->count() - 1; ++spalte)
+        kopf->resizeSection(spalte, std::max(breiten[spalte], kopf->minimumSectionSize()));
+    m_verteilt = false;
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Tabelle->viewport() && ereignis->type() == QEvent::Resize && m_breiten.isEmpty())
+        spaltenbreitenSetzen();
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QWidget* Hauptfenster::seiteEins() {

@@ -112,7 +112,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QWidget* seiteEins();
@@ -123,7 +123,10 @@ private:
     QLayout* mengenzeile(int index);
     void eingabefensterAufbauen();
     void tabulatorfolge();
-    // The food table's column widths: as the user left them, else wide enough for names.
+    // The food table's column widths: as the user left them; until the user sets them, shares
+    // of the table's width that follow it.
     void spaltenbreitenHerstellen();
-    bool m_spaltenbreitenHergestellt = false;
+    void spaltenbreitenSetzen();
+    QList<int> m_breiten;    // as the user set them; none while they follow the window
+    bool m_verteilt = false; // the widths are being set by the window, not by the user
 };
