@@ -141,6 +141,13 @@ private slots:
         const auto* plan = static_cast<Planmodul*>(c.planmodul);
         QCOMPARE(plan->PlanArray, QStringList{c.unuebersetztername});
         QVERIFY(plan->planfenster()->isVisible());
+        // The plan's four mark columns explain their marks.
+        const QAbstractItemModel* t = plan->planfenster()->PlanTabelle->model();
+        for (int spalte = t->columnCount() - 4; spalte < t->columnCount(); ++spalte) {
+            const QString tipp = t->headerData(spalte, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY2(tipp.contains(QStringLiteral("\n+")) && tipp.contains(QStringLiteral("\n-")),
+                     qPrintable(tipp));
+        }
     }
 
     void keysReachTheSearchAndThePages() {

@@ -1,4 +1,4 @@
-// Draws the main window with a food shown, at 1024x768 and at 1600x900, in German, into
+// Draws the main window with a search and a hit shown, at 1024x768 and at 1600x900, in German, into
 // hauptfenster-<width>x<height>.png in a folder: tafelrat-hauptfenster <folder>
 // Meant for an X server of its own (xvfb-run), so that fonts and style are those of a desktop.
 #include "AppController.h"
@@ -49,17 +49,18 @@ int main(int argc, char* argv[]) {
     AppController controller;
     Programmmenue menue(controller);
     Hauptfenster& fenster = *controller.fenster();
-    const int zeile = int(controller.Array.indexOf(QStringLiteral("Haferflocken")));
-    if (zeile < 0) {
-        QTextStream(stderr) << "not in the database: Haferflocken\n";
-        return 1;
-    }
+    // A search, and one of its hits shown.
     fenster.show();
     fenster.suchfeld->setText(QStringLiteral("hafer"));
-    const QModelIndex zelle = fenster.Tabelle->model()->index(zeile, 0);
-    fenster.Tabelle->selectRow(zeile);
-    controller.Laden(zelle);
-    fenster.Tabelle->scrollTo(zelle, QAbstractItemView::PositionAtCenter);
+    const int treffer =
+        int(controller.suchArray.alleSchluessel().indexOf(QStringLiteral("Haferflocken")));
+    if (treffer < 0) {
+        QTextStream(stderr) << "no hit Haferflocken\n";
+        return 1;
+    }
+    fenster.Tabelle->selectRow(treffer);
+    controller.Laden(fenster.Tabelle->model()->index(treffer, 2));
+    fenster.Tabelle->scrollToTop();
 
     bool gut = true;
     for (const QSize groesse : {QSize(1024, 768), QSize(1600, 900)}) {
