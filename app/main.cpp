@@ -1,8 +1,10 @@
+#include "AnthroController.h"
 #include "AppController.h"
 #include "Befehlszeile.h"
 #include "Hauptfenster.h"
 #include "Lokalisierung.h"
 #include "Programmmenue.h"
+#include "Rechnermenue.h"
 #include "Uebersetzungen.h"
 
 #include <QApplication>
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
 
     AppController controller;
     Programmmenue menue(controller);
+    // The body calculators start with the program, so the plan has the body values at once.
+    AnthroController rechner;
+    rechnerInsMenue(controller.fenster()->menuBar(), rechner);
     controller.fenster()->show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
+#include "Plandruck.h"
 #include "Planmodul.h"
 #include "Toolbaranpassung.h"
 #include "Werkzeugleiste.h"
@@ -42,6 +43,7 @@ void AppController::runToolbarCustomizationPalette() {
 Planzugang& AppController::planmodulHolen() {
     if (!planmodul) {
         auto* p = new Planmodul(Dictionary, this);
+        connect(p, &Planmodul::druckenAngefordert, p, [p] { Plandruck::druckenentscheidung(*p); });
         planmodul = p;
         emit planmodulErstellt(p);
     }

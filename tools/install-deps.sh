@@ -14,6 +14,8 @@ packages=(
     # of its own (Xvfb) and the programs that find the window and take its picture.
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth x11-utils imagemagick
+    # The print tests read the printed PDFs back; printed lists use a Helvetica-metric font.
+    poppler-utils fonts-urw-base35
 )
 
 missing=()
