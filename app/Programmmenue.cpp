@@ -58,10 +58,12 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     m_eingebaute = eintrag(datei, "&Eingebaute Datenbank verwenden", "eingebauteDatenbank");
     connect(m_eingebaute, &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
     datei->addSeparator();
-    connect(eintrag(datei, "Fenster &schließen", "fensterSchliessen", QKeySequence::Close),
+    // Ctrl+W and Ctrl+Q as on a Linux desktop, whatever key scheme the platform reports.
+    connect(eintrag(datei, "Fenster &schließen", "fensterSchliessen",
+                    QKeySequence(Qt::CTRL | Qt::Key_W)),
             &QAction::triggered, fenster, &QWidget::close);
     // From every window of the program, not only the main one.
-    QAction* beenden = eintrag(datei, "&Beenden", "beenden", QKeySequence::Quit);
+    QAction* beenden = eintrag(datei, "&Beenden", "beenden", QKeySequence(Qt::CTRL | Qt::Key_Q));
     beenden->setShortcutContext(Qt::ApplicationShortcut);
     beenden->setMenuRole(QAction::QuitRole);
     connect(beenden, &QAction::triggered, fenster, &QWidget::close);

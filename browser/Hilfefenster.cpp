@@ -36,8 +36,8 @@ QString tastenliste() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "Tagesplan öffnen"},
         {QKeySequence::New, "Neues Lebensmittel"},
         {QKeySequence::Print, "Drucken"},
-        {QKeySequence::Close, "Fenster schließen"},
-        {QKeySequence::Quit, "Beenden"},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), "Fenster schließen"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), "Beenden"},
         {QKeySequence::HelpContents, "Diese Hilfe"},
     };
     QString html = QStringLiteral("<table cellspacing=\"4\">");
@@ -87,7 +87,7 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* schliessen = new QAction(this);
-    schliessen->setShortcut(QKeySequence::Close);
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(schliessen, &QAction::triggered, this, &QDialog::reject);
     addAction(schliessen);
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 // The menus as a user meets them: their names, mnemonics and shortcuts, choosing the food
 // database, the help and the About box, and Qt's own texts in the user's language. Runs in German
 // and in English (Testsprache.h).
+#include "AnthroController.h"
 #include "AppController.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
@@ -9,6 +10,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Programmmenue.h"
+#include "Rechnermenue.h"
 #include "Testsprache.h"
 
 #include <QAction>
@@ -85,6 +87,11 @@ private slots:
     void menusAsOnALinuxDesktop() {
         AppController c;
         Programmmenue menue(c);
+        // The calculators add their entry as the program does.
+        AnthroController rechner;
+        rechnerInsMenue(c.fenster()->menuBar(), rechner);
+        QCOMPARE(aktion(c, "koerperrechner")->parent(),
+                 c.fenster()->findChild<QMenu*>(QStringLiteral("fenstermenue")));
         QStringList titel;
         const QList<QAction*> menues = c.fenster()->menuBar()->actions();
         QSet<QChar> buchstaben;
@@ -116,8 +123,8 @@ private slots:
             {"lebensmittelLoeschen", QKeySequence::Delete},
             {"anzeigeDrucken", QKeySequence::Print},
             {"datenbankImportieren", QKeySequence()},
-            {"fensterSchliessen", QKeySequence::Close},
-            {"beenden", QKeySequence::Quit},
+            {"fensterSchliessen", QKeySequence(Qt::CTRL | Qt::Key_W)},
+            {"beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
             {"suchen", QKeySequence::Find},
             {"lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)},
             {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
@@ -171,6 +178,20 @@ private slots:
         QTest::keyClick(f.lebensmittelmenge[2], Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(seite(c), QStringLiteral("vier"));
         QCOMPARE(f.lebensmittelmenge[2]->value(), menge);
+
+        // Ctrl+W closes the window it is pressed in; Ctrl+Q quits from any window.
+        c.Planmoduloeffnen();
+        QWidget* plan = static_cast<Planmodul*>(c.planmodul)->planfenster();
+        plan->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTest::keyClick(plan, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!plan->isVisible());
+        QVERIFY(f.isVisible());
+        c.Planmoduloeffnen();
+        plan->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTest::keyClick(plan, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!f.isVisible());
     }
 
     void importThenBackToBuiltIn() {
