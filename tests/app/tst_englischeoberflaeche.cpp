@@ -1,5 +1,6 @@
 // The English interface: every text the windows show has an English entry (food names without
 // one aside), and no German text is shown that bypasses the translations.
+#include "AnthroController.h"
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
@@ -8,6 +9,8 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Programmmenue.h"
+#include "Rechnerfenster.h"
+#include "Rechnermenue.h"
 #include "Uebersetzungen.h"
 
 #include <QAbstractButton>
@@ -87,6 +90,8 @@ private slots:
     void everyShownTextIsEnglish() {
         AppController c;
         Programmmenue menue(c);
+        AnthroController rechner;
+        rechnerInsMenue(c.fenster()->menuBar(), rechner);
         Hauptfenster& f = *c.fenster();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -108,6 +113,8 @@ private slots:
         c.Planmoduloeffnen();
         fenster << static_cast<Planmodul*>(c.planmodul)->planfenster();
         c.runToolbarCustomizationPalette();
+        rechner.zeigen();
+        fenster << rechner.fenster();
         menue.hilfe();
         menue.ueber();
         fenster << f.findChild<Hilfefenster*>();
