@@ -623,6 +623,21 @@ private slots:
             const auto* zeile = qobject_cast<QLineEdit*>(w);
             QVERIFY2(!zeile || !zeile->isReadOnly(), qPrintable(w->objectName()));
         }
+        QVERIFY(!runde.contains(feld("feldB")));
+
+        // Fields the save box makes editable are tab stops, in their order on page one.
+        QTest::mouseClick(feld<QPushButton>("sichernBoxknopf"), Qt::LeftButton);
+        f().DatenAnsicht->setCurrentIndex(0);
+        feld("suchfeld")->setFocus();
+        runde.clear();
+        for (int i = 0; i < 100 && (runde.isEmpty() || runde.last() != feld("suchfeld")); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            runde << QApplication::focusWidget();
+        }
+        const qsizetype name = runde.indexOf(feld("feldA"));
+        QVERIFY(name > runde.indexOf(feld("direkteuebernahme")));
+        QCOMPARE(runde.mid(name, 3),
+                 (QList<QWidget*>{feld("feldA"), feld("feldB"), feld("proteinfeld")}));
     }
 
     void loadingAnOwnFoodDirectly() {
