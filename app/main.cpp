@@ -1,11 +1,12 @@
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Programmmenue.h"
+#include "Startmessung.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 #include <QTranslator>
 
 #include <memory>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     AppController controller;
     Programmmenue menue(controller);
+    Startmessung::beobachten(*controller.fenster());
     controller.fenster()->show();
     return app.exec();
 }

@@ -1,9 +1,14 @@
-// Loading the built-in database at start: reading and decoding the resource, then ordering the
-// names as the food list shows them, in German and under the English food names.
+// Loading the database at start: reading and decoding the built-in one, and building the name
+// lists the food table and the searches use (ordered by shown name, shown and case-folded
+// names), for the built-in database and for databases of 1,000 to 100,000 foods, in German and
+// under the English food names.
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
+#include "Suche.h"
+#include "Testbestand.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTranslator>
 
 #include <benchmark/benchmark.h>
@@ -16,32 +21,63 @@ void laden(benchmark::State& state) {
             Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource));
 }
 
-void ladenUndOrdnen(benchmark::State& state, bool englisch) {
+// What the browser builds from the loaded database.
+Suche::Namensliste namenslisten(const Lebensmittelverzeichnis& daten, const QLocale& locale) {
+    const QStringList array =
+        Lebensmittelspeicher::datenbankReihenfolge(daten.keys(), lokalisiert, locale);
+    QStringList angezeigt;
+    angezeigt.reserve(array.size());
+    for (const QString& key : array)
+        angezeigt << lokalisiert(key);
+    return Suche::namensliste(array, angezeigt);
+}
+
+// The built-in database's English names come from the translation files, an imported one's from
+// its names file.
+void ordnen(benchmark::State& state, bool englisch) {
+    const int anzahl = int(state.range(0));
     QTranslator uebersetzung;
-    if (englisch && (!uebersetzung.load(QStringLiteral(":/i18n/lebensmittel_en.qm")) ||
-                     !QCoreApplication::installTranslator(&uebersetzung))) {
+    if (englisch && anzahl == 0 &&
+        (!uebersetzung.load(QStringLiteral(":/i18n/lebensmittel_en.qm")) ||
+         !QCoreApplication::installTranslator(&uebersetzung))) {
         state.SkipWithError("no English food names");
         return;
     }
-    const QLocale locale(englisch ? QLocale::English : QLocale::German);
-    for (auto _ : state) {
-        const auto ladung = Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource);
-        benchmark::DoNotOptimize(
-            Lebensmittelspeicher::datenbankReihenfolge(ladung.daten.keys(), lokalisiert, locale));
+    Lebensmittelverzeichnis daten;
+    if (anzahl == 0) {
+        daten = Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource).daten;
+    } else {
+        const Testbestand::Bestand& b = Testbestand::bestand(anzahl);
+        daten = b.daten;
+        if (englisch) {
+            QHash<QString, QString> namen;
+            for (auto it = b.englisch.cbegin(); it != b.englisch.cend(); ++it)
+                namen.insert(it.key(), it.value());
+            setLebensmittelnamen(namen);
+        }
     }
+    const QLocale locale(englisch ? QLocale::English : QLocale::German);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(namenslisten(daten, locale));
+    setLebensmittelnamen({});
     QCoreApplication::removeTranslator(&uebersetzung);
+}
+
+void groessen(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK(laden)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ladenUndOrdnen, deutsch, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ladenUndOrdnen, englisch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ordnen, deutsch, false)->Apply(groessen);
+BENCHMARK_CAPTURE(ordnen, englisch, true)->Apply(groessen);
 
 int main(int argc, char** argv) {
     // The translators need an application object.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("foods", Testbestand::herkunft().toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
