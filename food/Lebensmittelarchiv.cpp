@@ -151,11 +151,13 @@ Lebensmittelverzeichnis auslesen(const Archive& a) {
 }
 
 Lebensmittelverzeichnis lesen(const QByteArray& data) {
+    if (auto v = direktLesen(data))
+        return std::move(*v);
     return auslesen(ArchiveReader::read(data));
 }
 
 Lebensmittelverzeichnis lesen(QIODevice& device) {
-    return auslesen(ArchiveReader::read(device));
+    return lesen(ArchiveReader::readAll(device));
 }
 
 Archive einpacken(const Lebensmittelverzeichnis& verzeichnis) {
