@@ -1,7 +1,6 @@
 #include "Lebensmittelarchiv.h"
 
 #include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -198,10 +197,6 @@ Archive einpacken(const Lebensmittelverzeichnis& verzeichnis) {
     a.entry(root).groups = std::move(rootGroups);
     a.groups.push_back({"@", {Value::object(root)}});
     return a;
-}
-
-QByteArray schreiben(const Lebensmittelverzeichnis& verzeichnis) {
-    return ArchiveWriter::write(einpacken(verzeichnis));
 }
 
 } // namespace Lebensmittelarchiv

@@ -21,7 +21,10 @@ Lebensmittelverzeichnis auslesen(const typedstream::Archive& archive);
 // What it returns is what the generic reader would.
 std::optional<Lebensmittelverzeichnis> direktLesen(QByteArrayView data);
 
+// The generic tree of a food file, for the generic writer.
 typedstream::Archive einpacken(const Lebensmittelverzeichnis& verzeichnis);
+// The file's bytes, written straight from the records: the same bytes as the generic writer
+// writes for einpacken's tree.
 QByteArray schreiben(const Lebensmittelverzeichnis& verzeichnis);
 
 } // namespace Lebensmittelarchiv

@@ -1,6 +1,6 @@
-// The direct reader and the generic one agree: on every form of food file the direct reader
-// knows it gives what the generic reader gives, and it never accepts a file the generic reader
-// refuses, however the file is damaged.
+// The direct reader and writer agree with the generic ones: on every form of food file the direct
+// reader knows it gives what the generic reader gives, it never accepts a file the generic reader
+// refuses, however the file is damaged, and the direct writer writes the generic writer's bytes.
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Lebensmittelarchiv.h"
@@ -124,7 +124,7 @@ QStringList beschreibung(const Lebensmittelverzeichnis& v) {
 
 } // namespace
 
-class Direktlesertest : public QObject {
+class Direktwegtest : public QObject {
     Q_OBJECT
 private slots:
     void knownFormsReadAsTheGenericReaderReadsThem_data() {
@@ -211,6 +211,30 @@ private slots:
         QVERIFY(angenommen > 0);
     }
 
+    void writerWritesTheGenericWritersBytes_data() {
+        QTest::addColumn<Lebensmittelverzeichnis>("verzeichnis");
+        QTest::newRow("every kind of value") << vielerlei();
+        QTest::newRow("empty") << Lebensmittelverzeichnis();
+        Datenmodul d;
+        d.setName(QStringLiteral("halbes \xd800 Zeichen"));
+        d.setgicht(QStringLiteral("\xdfff"));
+        QTest::newRow("lone surrogates") << Lebensmittelverzeichnis{{*d.name(), d}};
+        Lebensmittelverzeichnis viele;
+        for (int i = 0; i < 12000; ++i) {
+            Datenmodul e;
+            e.setName(QStringLiteral("Lebensmittel %1").arg(i));
+            e.setkal(float(i) * 10);
+            e.sethkk(QStringLiteral("+"));
+            viele.insert(*e.name(), e);
+        }
+        QTest::newRow("references of 2 and 4 bytes") << viele;
+    }
+    void writerWritesTheGenericWritersBytes() {
+        QFETCH(Lebensmittelverzeichnis, verzeichnis);
+        QCOMPARE(Lebensmittelarchiv::schreiben(verzeichnis),
+                 ArchiveWriter::write(Lebensmittelarchiv::einpacken(verzeichnis)));
+    }
+
     void faultsGiveTheGenericReadersMessage() {
         // The direct reader leaves the file; the error is the generic reader's, with its offset.
         QByteArray b = vector13;
@@ -231,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Direktlesertest)
-#include "tst_direktleser.moc"
+QTEST_GUILESS_MAIN(Direktwegtest)
+#include "tst_direktweg.moc"
