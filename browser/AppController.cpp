@@ -88,7 +88,8 @@ AppController::~AppController() {
 }
 
 void AppController::init() {
-    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
+    const bool englisch = QLocale().language() == QLocale::English;
+    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
     if (db.fehler)
         qCWarning(lcBrowser) << "food database:" << *db.fehler;
     if (db.importFehler) {
@@ -100,15 +101,12 @@ void AppController::init() {
             *db.importFehler,
             {}};
     }
-    if (QLocale().language() == QLocale::English)
+    if (englisch)
         setLebensmittelnamen(db.englischeNamen);
     Dictionary = std::move(db.daten);
-    Array = Lebensmittelspeicher::datenbankReihenfolge(Dictionary.keys(), lokalisiert);
-    QStringList angezeigt;
-    angezeigt.reserve(Array.size());
-    for (const QString& key : std::as_const(Array))
-        angezeigt << lokalisiert(key);
-    m_datenbankNamen = Suche::namensliste(Array, angezeigt);
+    const auto liste = Lebensmittelspeicher::datenbankliste(Dictionary.keys(), lokalisiert);
+    Array = liste.schluessel;
+    m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt);
 
     const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);

@@ -2,15 +2,55 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
 
 namespace Suche {
+
+QString gefaltet(const QString& text) {
+    const QChar* const z = text.constData();
+    const qsizetype n = text.size();
+    const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
+    const auto gross = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    qsizetype i = 0;
+    while (i < n && ascii(z[i]) && !gross(z[i]))
+        ++i;
+    if (i == n)
+        return text;
+    QString f(n, Qt::Uninitialized);
+    QChar* const ziel = f.data();
+    std::copy(z, z + i, ziel);
+    while (i < n) {
+        if (ascii(z[i])) {
+            ziel[i] = gross(z[i]) ? QChar(z[i].unicode() + 32) : z[i];
+            ++i;
+            continue;
+        }
+        // Folding goes by character without context, so a stretch of other characters folds on
+        // its own as in the whole text; Qt is left the whole text where a surrogate (which it
+        // folds differently before and after the first character it changes) or a character
+        // that folds to several makes that untrue.
+        qsizetype j = i;
+        while (j < n && !ascii(z[j])) {
+            if (z[j].isSurrogate())
+                return text.toCaseFolded();
+            ++j;
+        }
+        const QString stueck = QString(z + i, j - i).toCaseFolded();
+        if (stueck.size() != j - i)
+            return text.toCaseFolded();
+        std::copy(stueck.cbegin(), stueck.cend(), ziel + i);
+        i = j;
+    }
+    return f;
+}
 
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt) {
     Namensliste l{schluessel, angezeigt, {}};
     l.gefaltet.reserve(angezeigt.size());
     for (const QString& name : angezeigt)
-        l.gefaltet << name.toCaseFolded();
+        l.gefaltet << gefaltet(name);
     return l;
 }
 

@@ -26,6 +26,9 @@ struct Namensliste {
 };
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt);
 
+// What QString::toCaseFolded gives, in a fraction of its time for ASCII text.
+QString gefaltet(const QString& text);
+
 // Own foods by name, then database foods by their shown name, each containing the text anywhere
 // regardless of case; "-" comes first. An empty text is contained in nothing.
 Treffer namenssuche(const QString& text, const QStringList& eigene, const Namensliste& datenbank);

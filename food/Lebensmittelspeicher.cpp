@@ -65,14 +65,15 @@ QHash<QString, QString> namenLesen(const QString& path) {
 
 } // namespace
 
-Datenbank datenbankLaden() {
+Datenbank datenbankLaden(bool englischeNamen) {
     Datenbank db;
     const QString importiert = Datenordner::importierteDatenbank();
     if (QFileInfo::exists(importiert)) {
         Ladung l = laden(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
-            db.englischeNamen = namenLesen(Datenordner::importierteNamen());
+            if (englischeNamen)
+                db.englischeNamen = namenLesen(Datenordner::importierteNamen());
             db.importiert = true;
             return db;
         }
@@ -115,28 +116,37 @@ QStringList eigeneReihenfolge(QStringList keys) {
     return keys;
 }
 
-QStringList datenbankReihenfolge(QStringList keys,
-                                 const std::function<QString(const QString&)>& lokalisiere,
-                                 const QLocale& locale) {
-    keys = eigeneReihenfolge(std::move(keys));
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Eintrag {
-        QString key;
-        QCollatorSortKey sortKey;
-    };
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(size_t(keys.size()));
-    for (const QString& k : keys)
-        eintraege.push_back({k, collator.sortKey(lokalisiere(k))});
-    std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
-        return a.sortKey.compare(b.sortKey) < 0;
+    const size_t n = size_t(keys.size());
+    QStringList angezeigt;
+    angezeigt.reserve(keys.size());
+    std::vector<QCollatorSortKey> sortKeys;
+    sortKeys.reserve(n);
+    std::vector<qsizetype> reihe(n);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        angezeigt << lokalisiere(keys[i]);
+        sortKeys.push_back(collator.sortKey(angezeigt.back()));
+        reihe[size_t(i)] = i;
+    }
+    // Stable, so that keys equal but for case keep their order. The keys usually come in their
+    // own order, which is mostly the shown order already, and a merge sort makes use of that.
+    std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) {
+        if (const int c = sortKeys[size_t(a)].compare(sortKeys[size_t(b)]))
+            return c < 0;
+        return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
     });
-    QStringList result;
-    result.reserve(keys.size());
-    for (const Eintrag& e : eintraege)
-        result.push_back(e.key);
-    return result;
+    Datenbankliste l;
+    l.schluessel.reserve(keys.size());
+    l.angezeigt.reserve(keys.size());
+    for (const qsizetype i : reihe) {
+        l.schluessel << keys[i];
+        l.angezeigt << angezeigt[i];
+    }
+    return l;
 }
 
 } // namespace Lebensmittelspeicher

@@ -40,7 +40,8 @@ struct Datenbank {
     // Why the built-in database could not be read.
     std::optional<QString> fehler;
 };
-Datenbank datenbankLaden();
+// The English names are read only when asked for: a German session has no use for them.
+Datenbank datenbankLaden(bool englischeNamen = true);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success.
@@ -49,11 +50,17 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
 // Own foods: the whole dictionary is rewritten to the "customdaten" file.
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten);
 
-// The database list order: case-insensitive by key, then stably by the localised name under the
-// locale's collation.
-QStringList datenbankReihenfolge(QStringList keys,
-                                 const std::function<QString(const QString&)>& lokalisiere,
-                                 const QLocale& locale = QLocale());
+// The database list: the keys in display order and the name each is shown under. The order is by
+// shown name under the locale's collation, ignoring case; names that collate alike go by their
+// keys compared case-insensitively, and keys equal that way keep the order they are given in.
+// Each key is localised once.
+struct Datenbankliste {
+    QStringList schluessel;
+    QStringList angezeigt;
+};
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
 
 // The own-food list order at load: case-insensitive by name.
 QStringList eigeneReihenfolge(QStringList keys);

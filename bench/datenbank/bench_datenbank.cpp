@@ -23,13 +23,8 @@ void laden(benchmark::State& state) {
 
 // What the browser builds from the loaded database.
 Suche::Namensliste namenslisten(const Lebensmittelverzeichnis& daten, const QLocale& locale) {
-    const QStringList array =
-        Lebensmittelspeicher::datenbankReihenfolge(daten.keys(), lokalisiert, locale);
-    QStringList angezeigt;
-    angezeigt.reserve(array.size());
-    for (const QString& key : array)
-        angezeigt << lokalisiert(key);
-    return Suche::namensliste(array, angezeigt);
+    const auto liste = Lebensmittelspeicher::datenbankliste(daten.keys(), lokalisiert, locale);
+    return Suche::namensliste(liste.schluessel, liste.angezeigt);
 }
 
 // The built-in database's English names come from the translation files, an imported one's from
