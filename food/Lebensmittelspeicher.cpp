@@ -47,18 +47,34 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
 
 namespace {
 
-QHash<QString, QString> namenLesen(const QString& path) {
+// One "key<TAB>name" a line. The file lists the keys in the database's order, so a walk through
+// both finds each key's string in the database, which the table then shares.
+QHash<QString, QString> namenLesen(const QString& path, const Lebensmittelverzeichnis& daten) {
     QHash<QString, QString> namen;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return namen;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            namen.insert(line.left(tab), line.mid(tab + 1));
+    const QByteArray text = file.readAll();
+    namen.reserve(text.count('\n') + 1);
+    auto schluessel = daten.keyBegin();
+    for (qsizetype anfang = 0; anfang < text.size();) {
+        qsizetype ende = text.indexOf('\n', anfang);
+        const qsizetype naechste = ende < 0 ? text.size() : ende + 1;
+        if (ende < 0)
+            ende = text.size();
+        else if (ende > anfang && text[ende - 1] == '\r')
+            --ende; // a CRLF line end
+        const QByteArrayView zeile = QByteArrayView(text).sliced(anfang, ende - anfang);
+        anfang = naechste;
+        const qsizetype tab = zeile.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        QString key = QString::fromUtf8(zeile.first(tab));
+        while (schluessel != daten.keyEnd() && *schluessel < key)
+            ++schluessel;
+        if (schluessel != daten.keyEnd() && *schluessel == key)
+            key = *schluessel;
+        namen.insert(key, QString::fromUtf8(zeile.sliced(tab + 1)));
     }
     return namen;
 }
@@ -73,7 +89,7 @@ Datenbank datenbankLaden(bool englischeNamen) {
         if (!l.fehler) {
             db.daten = std::move(l.daten);
             if (englischeNamen)
-                db.englischeNamen = namenLesen(Datenordner::importierteNamen());
+                db.englischeNamen = namenLesen(Datenordner::importierteNamen(), db.daten);
             db.importiert = true;
             return db;
         }

@@ -137,6 +137,32 @@ private slots:
         QVERIFY(why.has_value());
     }
 
+    void importedNamesAreReadOnlyWhenAskedFor() {
+        QDir().mkpath(Datenordner::ordner());
+        QFile db(Datenordner::importierteDatenbank());
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(Lebensmittelarchiv::schreiben(zweiLebensmittel()));
+        db.close();
+        QFile namen(Datenordner::importierteNamen());
+        QVERIFY(namen.open(QIODevice::WriteOnly));
+        // Out of order, a CRLF line, a line without a name, a key the database lacks, a name
+        // with a tab, no line end at the end.
+        namen.write("brot\tBread\r\nohne Tabulator\nFremd\tStranger\n"
+                    "Mein M\xc3\xbcsli\tMy muesli\twith tab");
+        namen.close();
+
+        const auto englisch = Lebensmittelspeicher::datenbankLaden(true);
+        QVERIFY(englisch.importiert);
+        QCOMPARE(englisch.englischeNamen,
+                 (QHash<QString, QString>{{"brot", "Bread"},
+                                          {"Fremd", "Stranger"},
+                                          {"Mein Müsli", "My muesli\twith tab"}}));
+        const auto deutsch = Lebensmittelspeicher::datenbankLaden(false);
+        QVERIFY(deutsch.importiert);
+        QCOMPARE(deutsch.daten.size(), 2);
+        QVERIFY(deutsch.englischeNamen.isEmpty());
+    }
+
     void databaseOrderFollowsShownNames() {
         // Keys sort by their localisations; equal localisations keep the case-insensitive key
         // order; a key without a localisation stands for itself.
