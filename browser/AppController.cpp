@@ -103,8 +103,8 @@ void AppController::init() {
     }
     if (englisch)
         setLebensmittelnamen(db.englischeNamen);
+    const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert);
     Dictionary = std::move(db.daten);
-    const auto liste = Lebensmittelspeicher::datenbankliste(Dictionary.keys(), lokalisiert);
     Array = liste.schluessel;
     m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt);
 

@@ -48,15 +48,19 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
 namespace {
 
 // One "key<TAB>name" a line. The file lists the keys in the database's order, so a walk through
-// both finds each key's string in the database, which the table then shares.
-QHash<QString, QString> namenLesen(const QString& path, const Lebensmittelverzeichnis& daten) {
-    QHash<QString, QString> namen;
+// both finds each key's string in the database, which the table then shares, and its place.
+void namenLesen(const QString& path, Datenbank& db) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return namen;
+        return;
     const QByteArray text = file.readAll();
+    QHash<QString, QString>& namen = db.englischeNamen;
     namen.reserve(text.count('\n') + 1);
+    QStringList& inReihe = db.englischeNamenInReihe;
+    inReihe.resize(db.daten.size());
+    const Lebensmittelverzeichnis& daten = db.daten;
     auto schluessel = daten.keyBegin();
+    qsizetype stelle = 0;
     for (qsizetype anfang = 0; anfang < text.size();) {
         qsizetype ende = text.indexOf('\n', anfang);
         const qsizetype naechste = ende < 0 ? text.size() : ende + 1;
@@ -70,13 +74,17 @@ QHash<QString, QString> namenLesen(const QString& path, const Lebensmittelverzei
         if (tab <= 0)
             continue;
         QString key = QString::fromUtf8(zeile.first(tab));
-        while (schluessel != daten.keyEnd() && *schluessel < key)
+        const QString name = QString::fromUtf8(zeile.sliced(tab + 1));
+        while (schluessel != daten.keyEnd() && *schluessel < key) {
             ++schluessel;
-        if (schluessel != daten.keyEnd() && *schluessel == key)
+            ++stelle;
+        }
+        if (schluessel != daten.keyEnd() && *schluessel == key) {
             key = *schluessel;
-        namen.insert(key, QString::fromUtf8(zeile.sliced(tab + 1)));
+            inReihe[stelle] = name;
+        }
+        namen.insert(key, name);
     }
-    return namen;
 }
 
 } // namespace
@@ -89,7 +97,7 @@ Datenbank datenbankLaden(bool englischeNamen) {
         if (!l.fehler) {
             db.daten = std::move(l.daten);
             if (englischeNamen)
-                db.englischeNamen = namenLesen(Datenordner::importierteNamen(), db.daten);
+                namenLesen(Datenordner::importierteNamen(), db);
             db.importiert = true;
             return db;
         }
@@ -132,20 +140,18 @@ QStringList eigeneReihenfolge(QStringList keys) {
     return keys;
 }
 
-Datenbankliste datenbankliste(const QStringList& keys,
-                              const std::function<QString(const QString&)>& lokalisiere,
-                              const QLocale& locale) {
+namespace {
+
+Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
+                        const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const size_t n = size_t(keys.size());
-    QStringList angezeigt;
-    angezeigt.reserve(keys.size());
     std::vector<QCollatorSortKey> sortKeys;
     sortKeys.reserve(n);
     std::vector<qsizetype> reihe(n);
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        angezeigt << lokalisiere(keys[i]);
-        sortKeys.push_back(collator.sortKey(angezeigt.back()));
+        sortKeys.push_back(collator.sortKey(angezeigt[i]));
         reihe[size_t(i)] = i;
     }
     // Stable, so that keys equal but for case keep their order. The keys usually come in their
@@ -163,6 +169,31 @@ Datenbankliste datenbankliste(const QStringList& keys,
         l.angezeigt << angezeigt[i];
     }
     return l;
+}
+
+} // namespace
+
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale) {
+    QStringList angezeigt;
+    angezeigt.reserve(keys.size());
+    for (const QString& k : keys)
+        angezeigt << lokalisiere(k);
+    return geordnet(keys, angezeigt, locale);
+}
+
+Datenbankliste datenbankliste(const Datenbank& db,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale) {
+    const QStringList keys = db.daten.keys();
+    QStringList angezeigt;
+    angezeigt.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString& englisch = db.englischeNamenInReihe.value(i);
+        angezeigt << (englisch.isNull() ? lokalisiere(keys[i]) : englisch);
+    }
+    return geordnet(keys, angezeigt, locale);
 }
 
 } // namespace Lebensmittelspeicher

@@ -34,6 +34,8 @@ Ladung ladenOderBeiseitelegen(const QString& path);
 struct Datenbank {
     Lebensmittelverzeichnis daten;
     QHash<QString, QString> englischeNamen; // only for an imported database
+    // The same names in the order of the keys of daten, a null string where a key has none.
+    QStringList englischeNamenInReihe;
     bool importiert = false;
     // Why an imported database in the data folder could not be used; the built-in one is then.
     std::optional<QString> importFehler;
@@ -59,6 +61,11 @@ struct Datenbankliste {
     QStringList angezeigt;
 };
 Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
+// The list of a loaded database. Its English names, when they were read, are taken in their
+// order rather than looked up one by one; lokalisiere gives the others.
+Datenbankliste datenbankliste(const Datenbank& db,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale = QLocale());
 

@@ -1,36 +1,47 @@
-// Loading the database at start: reading and decoding the built-in one, and building the name
-// lists the food table and the searches use (ordered by shown name, shown and case-folded
-// names), for the built-in database and for databases of 1,000 to 100,000 foods, in German and
-// under the English food names.
+// Loading the database at start: reading the built-in one or an imported one of 1,000 to 100,000
+// foods (with its English names in an English session), and building from it the name lists the
+// food table and the searches use (ordered by shown name, shown and case-folded names), in German
+// and under the English food names.
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Suche.h"
 #include "Testbestand.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-void laden(benchmark::State& state) {
+// A data home per size with the database installed; 0 stands for the built-in database.
+void home(int anzahl) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> homes;
+    auto& h = homes[anzahl];
+    if (!h) {
+        h = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", h->path().toUtf8());
+        if (anzahl > 0)
+            Testbestand::einrichten(anzahl);
+    }
+    qputenv("XDG_DATA_HOME", h->path().toUtf8());
+}
+
+void laden(benchmark::State& state, bool englisch) {
+    home(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource));
+        benchmark::DoNotOptimize(Lebensmittelspeicher::datenbankLaden(englisch));
 }
 
-// What the browser builds from the loaded database.
-Suche::Namensliste namenslisten(const Lebensmittelverzeichnis& daten, const QLocale& locale) {
-    const auto liste = Lebensmittelspeicher::datenbankliste(daten.keys(), lokalisiert, locale);
-    return Suche::namensliste(liste.schluessel, liste.angezeigt);
-}
-
-// The built-in database's English names come from the translation files, an imported one's from
-// its names file.
+// What the browser builds from the loaded database. The built-in database's English names come
+// from the translation files, an imported one's from its names file.
 void ordnen(benchmark::State& state, bool englisch) {
     const int anzahl = int(state.range(0));
+    home(anzahl);
     QTranslator uebersetzung;
     if (englisch && anzahl == 0 &&
         (!uebersetzung.load(QStringLiteral(":/i18n/lebensmittel_en.qm")) ||
@@ -38,22 +49,13 @@ void ordnen(benchmark::State& state, bool englisch) {
         state.SkipWithError("no English food names");
         return;
     }
-    Lebensmittelverzeichnis daten;
-    if (anzahl == 0) {
-        daten = Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource).daten;
-    } else {
-        const Testbestand::Bestand& b = Testbestand::bestand(anzahl);
-        daten = b.daten;
-        if (englisch) {
-            QHash<QString, QString> namen;
-            for (auto it = b.englisch.cbegin(); it != b.englisch.cend(); ++it)
-                namen.insert(it.key(), it.value());
-            setLebensmittelnamen(namen);
-        }
-    }
+    const Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
+    setLebensmittelnamen(db.englischeNamen);
     const QLocale locale(englisch ? QLocale::English : QLocale::German);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(namenslisten(daten, locale));
+    for (auto _ : state) {
+        const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert, locale);
+        benchmark::DoNotOptimize(Suche::namensliste(liste.schluessel, liste.angezeigt));
+    }
     setLebensmittelnamen({});
     QCoreApplication::removeTranslator(&uebersetzung);
 }
@@ -64,7 +66,8 @@ void groessen(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(laden)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(laden, deutsch, false)->Apply(groessen);
+BENCHMARK_CAPTURE(laden, englisch, true)->Apply(groessen);
 BENCHMARK_CAPTURE(ordnen, deutsch, false)->Apply(groessen);
 BENCHMARK_CAPTURE(ordnen, englisch, true)->Apply(groessen);
 
