@@ -2,6 +2,7 @@
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
+#include "Lokalisierung.h"
 
 #include <QCollator>
 #include <QDir>
@@ -157,6 +158,14 @@ private slots:
                  (QHash<QString, QString>{{"brot", "Bread"},
                                           {"Fremd", "Stranger"},
                                           {"Mein Müsli", "My muesli\twith tab"}}));
+        // The list takes the names in the file's order where it can and looks up the rest.
+        setLebensmittelnamen(englisch.englischeNamen);
+        const auto liste =
+            Lebensmittelspeicher::datenbankliste(englisch, lokalisiert, QLocale(QLocale::English));
+        setLebensmittelnamen({});
+        QCOMPARE(liste.schluessel, (QStringList{"brot", "Mein Müsli"}));
+        QCOMPARE(liste.angezeigt, (QStringList{"Bread", "My muesli\twith tab"}));
+
         const auto deutsch = Lebensmittelspeicher::datenbankLaden(false);
         QVERIFY(deutsch.importiert);
         QCOMPARE(deutsch.daten.size(), 2);
