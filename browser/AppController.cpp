@@ -106,7 +106,7 @@ void AppController::init() {
     const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert);
     Dictionary = std::move(db.daten);
     Array = liste.schluessel;
-    m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt);
+    m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt, Dictionary, liste.stelle);
 
     const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
@@ -507,8 +507,7 @@ void AppController::proteinsuche() {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
         p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
-    Suche::Treffer t =
-        Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen, Dictionary);
+    Suche::Treffer t = Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen);
     suchtrefferZeigen(std::move(t.liste));
     suchfortschrittZeigen(false);
 }

@@ -168,6 +168,7 @@ Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
         l.schluessel << keys[i];
         l.angezeigt << angezeigt[i];
     }
+    l.stelle = std::move(reihe);
     return l;
 }
 

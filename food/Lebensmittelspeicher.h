@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
@@ -59,6 +60,8 @@ std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten);
 struct Datenbankliste {
     QStringList schluessel;
     QStringList angezeigt;
+    // The place of each listed key among the keys the list was built from.
+    std::vector<qsizetype> stelle;
 };
 Datenbankliste datenbankliste(const QStringList& keys,
                               const std::function<QString(const QString&)>& lokalisiere,

@@ -40,7 +40,7 @@ const Listen& listen(int anzahl) {
         l.eigene << QStringLiteral("Eigenes ") + l.schluessel[i];
         l.eigeneDaten.insert(l.eigene.back(), daten[l.schluessel[i]]);
     }
-    l.namen = Suche::namensliste(l.schluessel, l.schluessel);
+    l.namen = Suche::namensliste(l.schluessel, l.schluessel, daten);
     return l;
 }
 
@@ -98,14 +98,13 @@ void sqliteLike(benchmark::State& state, const char* text) {
 
 void profilsuche(benchmark::State& state) {
     const Listen& l = listen(int(state.range(0)));
-    const Lebensmittelverzeichnis& daten = Testbestand::bestand(int(state.range(0))).daten;
     Suche::Suchprofil p;
     p.protein = {true, ">", 10};
     p.kennzeichen[Datenmodul::Diabetes] = {true, "+"};
     p.kalorien = {true, "<", 400};
     qsizetype treffer = 0;
     for (auto _ : state) {
-        Suche::Treffer t = Suche::profilsuche(p, l.eigene, l.eigeneDaten, l.namen, daten);
+        Suche::Treffer t = Suche::profilsuche(p, l.eigene, l.eigeneDaten, l.namen);
         treffer = t.liste.size();
         benchmark::DoNotOptimize(t);
     }

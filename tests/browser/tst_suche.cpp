@@ -156,9 +156,24 @@ private slots:
         QFETCH(Suchprofil, profil);
         const Treffer t =
             Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
-                               namensliste(m_datenbankNamen, m_datenbankNamen), m_datenbank);
+                               namensliste(m_datenbankNamen, m_datenbankNamen, m_datenbank));
         QTEST(t.liste.alleSchluessel(), "treffer");
         QCOMPARE(t.liste.alleAngezeigt(), t.liste.alleSchluessel());
+    }
+
+    // The list of the database gives each key's place among the dictionary's keys; the foods
+    // taken from there are the ones a lookup finds.
+    void placesGiveTheFoodsALookupFinds() {
+        const QStringList reihe = {"Wasser", "Huhn", "Linsen", "Tofu", "Milch"};
+        const QStringList keys = m_datenbank.keys();
+        std::vector<qsizetype> stelle;
+        for (const QString& k : reihe)
+            stelle.push_back(keys.indexOf(k));
+        Suchprofil p;
+        p.kennzeichen[Datenmodul::Diabetes] = {true, "+"};
+        const Treffer t =
+            Suche::profilsuche(p, {}, {}, namensliste(reihe, reihe, m_datenbank, stelle));
+        QCOMPARE(t.liste.alleSchluessel(), (QStringList{"Huhn", "Linsen", "Tofu"}));
     }
 
     void foodWithoutMarksMeetsNoMarkCriterion() {
