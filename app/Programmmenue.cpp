@@ -26,6 +26,17 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     QMenuBar* leiste = controller.fenster()->menuBar();
 
     QMenu* datei = leiste->addMenu(lokalisiert(QStringLiteral("Ablage")));
+    QAction* neu = eintrag(datei, "Neues Lebensmittel …", "neuesLebensmittel");
+    neu->setShortcut(QKeySequence::New);
+    connect(neu, &QAction::triggered, &controller, &AppController::Fenster);
+    QAction* loeschen = eintrag(datei, "Lebensmittel löschen …", "lebensmittelLoeschen");
+    loeschen->setShortcut(QKeySequence::Delete);
+    connect(loeschen, &QAction::triggered, &controller, &AppController::LoescheneigeneLM);
+    datei->addSeparator();
+    QAction* drucken = eintrag(datei, "Drucken …", "anzeigeDrucken");
+    drucken->setShortcut(QKeySequence::Print);
+    connect(drucken, &QAction::triggered, &controller, &AppController::drucken);
+    datei->addSeparator();
     connect(eintrag(datei, "Datenbank importieren …", "datenbankImportieren"), &QAction::triggered,
             this, &Programmmenue::datenbankImportieren);
     connect(eintrag(datei, "Eingebaute Datenbank verwenden", "eingebauteDatenbank"),
@@ -39,6 +50,18 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     QAction* weiter = eintrag(ansicht, "Nächste Seite", "naechsteSeite");
     weiter->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
     connect(weiter, &QAction::triggered, &controller, &AppController::Ansichtdurchwechseln);
+    ansicht->addSeparator();
+    connect(eintrag(ansicht, "Toolbar anpassen …", "toolbarAnpassen"), &QAction::triggered,
+            &controller, &AppController::runToolbarCustomizationPalette);
+
+    QMenu* plan = leiste->addMenu(lokalisiert(QStringLiteral("Plan")));
+    QAction* oeffnen = eintrag(plan, "Tagesplan öffnen", "planOeffnen");
+    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(oeffnen, &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
+    QAction* weitergeben = eintrag(plan, "Lebensmittel in den Tagesplan", "lebensmittelInDenPlan");
+    weitergeben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    connect(weitergeben, &QAction::triggered, &controller,
+            &AppController::toolbarlebensmittelweitergabe);
 
     QMenu* hilfe = leiste->addMenu(lokalisiert(QStringLiteral("Hilfe")));
     QAction* ueberEintrag = eintrag(hilfe, "Über Tafelrat", "ueberTafelrat");

@@ -4,8 +4,8 @@
 
 class AppController;
 
-// The main window's menus: choosing the food database (import of the Swiss Food Composition
-// Database, or back to the built-in one), cycling the display pages, and the About box.
+// The main window's menus: the toolbar's commands, choosing the food database (import of the
+// Swiss Food Composition Database, or back to the built-in one), and the About box.
 class Programmmenue : public QObject {
     Q_OBJECT
 public:

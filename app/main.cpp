@@ -1,42 +1,87 @@
+#include "AnthroController.h"
 #include "AppController.h"
+#include "Befehlszeile.h"
 #include "Hauptfenster.h"
+#include "Lokalisierung.h"
 #include "Programmmenue.h"
+#include "Rechnermenue.h"
 #include "Startmessung.h"
+#include "Uebersetzungen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
-#include <QSet>
-#include <QTranslator>
+#include <QIcon>
 
-#include <memory>
-#include <vector>
+#include <optional>
+
+namespace {
+
+void programmAngaben() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tafelrat"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tafelrat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAFELRAT_VERSION));
+}
+
+// The program takes no arguments of its own besides --help and --version, only Qt's (-style,
+// -platform, …), which the application object takes away.
+std::optional<int> befehlszeileAuswerten(const QStringList& argumente, bool fehlerMelden) {
+    Befehlszeile zeile(lokalisiert(QStringLiteral("Nährwerte von Lebensmitteln, Tagesplan und "
+                                                  "Körperrechner.")));
+    if (const auto ende = zeile.auswerten(argumente, fehlerMelden))
+        return ende;
+    if (fehlerMelden && !zeile.parser().positionalArguments().isEmpty())
+        return zeile.falsch(lokalisiert(QStringLiteral("Unerwartetes Argument „%1“."))
+                                .arg(zeile.parser().positionalArguments().constFirst()));
+    return std::nullopt;
+}
+
+// Whether an application object can reach a window system. Without one it cannot be made, and a
+// wrong argument is better told at once than after Qt's complaint about the display.
+bool fenstersystemErreichbar(const QStringList& argumente) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    return argumente.contains(QLatin1String("-platform")) ||
+           argumente.contains(QLatin1String("--platform"));
+}
+
+QIcon programmsymbol() {
+    QIcon symbol;
+    for (const QString& datei : QDir(QStringLiteral(":/symbol")).entryList())
+        symbol.addFile(QStringLiteral(":/symbol/") + datei);
+    return symbol;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version are answered before the window system is touched, so that they work
+    // without a display. Wrong arguments are told once Qt has taken its own options (-style,
+    // -platform, …) away, which needs the application object.
+    {
+        QCoreApplication befehlszeile(argc, argv);
+        programmAngaben();
+        uebersetzungenLaden();
+        const QStringList argumente = befehlszeile.arguments();
+        if (const auto ende = befehlszeileAuswerten(argumente, !fenstersystemErreichbar(argumente)))
+            return *ende;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tafelrat"));
-    QApplication::setApplicationName(QStringLiteral("Tafelrat"));
-    QApplication::setApplicationVersion(QStringLiteral(TAFELRAT_VERSION));
+    programmAngaben();
+    uebersetzungenLaden();
+    if (const auto ende = befehlszeileAuswerten(app.arguments(), true))
+        return *ende;
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAFELRAT_APP_ID));
+    QApplication::setWindowIcon(programmsymbol());
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // German is the source language; other languages come from the translation files, one
-    // table per subsystem ("<table>_<language>.qm") and the food names.
-    std::vector<std::unique_ptr<QTranslator>> uebersetzungen;
-    const QLocale locale;
-    QSet<QString> tabellen;
-    for (const QString& datei : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")}))
-        tabellen.insert(datei.section(QLatin1Char('_'), 0, 0));
-    for (const QString& tabelle : std::as_const(tabellen)) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(locale, tabelle, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-            QApplication::installTranslator(t.get());
-            uebersetzungen.push_back(std::move(t));
-        }
-    }
-
     AppController controller;
     Programmmenue menue(controller);
+    // The body calculators start with the program, so the plan has the body values at once.
+    AnthroController rechner;
+    rechnerInsMenue(controller.fenster()->menuBar(), rechner);
     Startmessung::beobachten(*controller.fenster());
     controller.fenster()->show();
     return app.exec();

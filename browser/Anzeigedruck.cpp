@@ -1,3 +1,10 @@
 #include "AppController.h"
 
-void AppController::drucken() {}
+#include "Druckausgabe.h"
+#include "Hauptfenster.h"
+
+#include <QTabWidget>
+
+void AppController::drucken() {
+    Druckausgabe::ansichtDrucken(m_fenster->DatenAnsicht, QStringLiteral("Tafelrat"));
+}

@@ -79,6 +79,12 @@ AppController::AppController(QObject* parent) : QObject(parent) {
     m_fenster->Tabelle->setModel(m_tabelle);
     m_fenster->Tabelle->setItemDelegate(
         new Auswahlzelle([this] { return hervorhebung(); }, m_fenster->Tabelle));
+    // A food is dragged to the plan from the cell where the drag began.
+    QTableView* t = m_fenster->Tabelle;
+    m_tabelle->setZiehspalte([t] { return t->currentIndex().column(); });
+    t->setDragEnabled(true);
+    t->setDragDropMode(QAbstractItemView::DragOnly);
+    t->setDefaultDropAction(Qt::CopyAction);
     verbinden();
     awakeFromNib();
 }
@@ -137,6 +143,7 @@ void AppController::verbinden() {
     // The boxes switch their controls at once, so that what looks enabled is what will count.
     for (QCheckBox* box : f.suchprofil)
         connect(box, &QCheckBox::stateChanged, this, &AppController::profilsteuerungAbgleichen);
+    editorVerbinden();
 }
 
 void AppController::awakeFromNib() {
@@ -159,6 +166,7 @@ void AppController::awakeFromNib() {
     f.DatenAnsicht->setCurrentIndex(0);
     welcheTabelleAktiv = 0;
     BoxAufZu = 0;
+    setUpToolbar();
     startmeldungen();
 }
 

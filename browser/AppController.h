@@ -2,21 +2,26 @@
 
 #include "Auswahlzelle.h"
 #include "Datenmodul.h"
+#include "Eigeneingabe.h"
 #include "Meldung.h"
 #include "Naehrwertanzeige.h"
 #include "Suche.h"
 #include "Suchtreffer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
 
 class Hauptfenster;
+class Planmodul;
 class Planzugang;
 class Lebensmitteltabelle;
 class QModelIndex;
 class QSlider;
+class Toolbaranpassung;
+class Werkzeugleiste;
 
 // The food browser: owns the food data and the main window, runs the start sequence, the
 // searches and the nutrient display. The arithmetic lives in Naehrwertanzeige, Tagesbedarf and
@@ -56,8 +61,30 @@ public:
     // Own-food editor: opens the input sheet; deletes the shown own food after asking.
     void Fenster();
     void LoescheneigeneLM();
+    void Fensterschliessen();
+    // Takes the input sheet's values into the display at 100 g, saves them as an own food and
+    // shows it.
+    void umschreibenDerEingabeFelder();
+    // Saves the display as an own food, in the plan's copy too when the plan exists. Returns
+    // false, after telling the user, when the display holds no name or a field no number.
+    bool SicherneigeneLM();
+    // The own food the display stands for, or why it stands for none.
+    Eigeneingabe::Ergebnis eintragen() const;
+    // Opens or closes the save box, in which every display field shows and can be corrected.
+    void SichernFensterAuf();
     // Prints the display page as shown.
     void drucken();
+
+    // The toolbar, built at start in the arrangement the user saved, else the default one.
+    void setUpToolbar();
+    // Opens the toolbar's customisation dialog.
+    void runToolbarCustomizationPalette();
+    Werkzeugleiste* toolbar = nullptr;
+
+    // Shows the plan window, making the plan controller first if there is none.
+    void Planmoduloeffnen();
+    // Hands the food shown to the plan, once for each list it stands in.
+    void toolbarlebensmittelweitergabe();
 
     // The plan window's controller: none until the first command that needs it.
     Planzugang* planmodul = nullptr;
@@ -84,6 +111,11 @@ public:
     // The energy split last given to the nutrient circle.
     Naehrwertanzeige::Energieverteilung energie;
 
+signals:
+    // The plan controller was made, at the first command that needs it; it lives as long as
+    // this controller.
+    void planmodulErstellt(Planmodul* plan);
+
 private:
     // The food the display shows, so that an amount change shows it again.
     struct Geladen {
@@ -94,6 +126,7 @@ private:
     void init();
     void awakeFromNib();
     void verbinden();
+    void editorVerbinden();
     void windowWillClose();
     void startmeldungen();
     void datenbankLeerMelden();
@@ -112,6 +145,8 @@ private:
     void profilsteuerungAbgleichen();
     void suchtrefferZeigen(Suchtreffer treffer);
     void suchfortschrittZeigen(bool laeuft);
+    void toolbarBefehl(const QString& kennung);
+    Planzugang& planmodulHolen();
 
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
@@ -123,4 +158,5 @@ private:
     // The selected row when the display was last loaded; the chosen cell shows the food's name
     // only there, not after the selection was moved with the keyboard.
     int m_geladeneZeile = -1;
+    QPointer<Toolbaranpassung> m_anpassung;
 };

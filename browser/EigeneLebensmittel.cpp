@@ -1,5 +1,262 @@
+// The own-food editor: the input sheet, the save box and deleting an own food.
 #include "AppController.h"
 
-void AppController::Fenster() {}
+#include "Hauptfenster.h"
+#include "Lebensmitteltabelle.h"
+#include "Lokalisierung.h"
+#include "Meldung.h"
+#include "Planzugang.h"
 
-void AppController::LoescheneigeneLM() {}
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+
+Q_DECLARE_LOGGING_CATEGORY(lcBrowser)
+
+namespace {
+
+// The fields of a form that a reading error points at.
+struct Formularfelder {
+    QWidget* fenster; // where the alert opens
+    QLineEdit* name;
+    std::array<QLineEdit*, Datenmodul::AnzahlFelder> zahlen;
+    std::array<QString, Datenmodul::AnzahlFelder> titel;
+};
+
+Formularfelder eingabefelder(Hauptfenster& f) {
+    Formularfelder felder{f.einfenster, f.EingabeFensterfeldA, {}, {}};
+    felder.zahlen[Datenmodul::Kal] = f.EingabeFensterfeldB;
+    for (size_t i = 0; i < f.eingabeNaehrstofffelder.size(); ++i)
+        felder.zahlen[i + 1] = f.eingabeNaehrstofffelder[i];
+    const auto* form = qobject_cast<const QFormLayout*>(f.einfenster->layout());
+    for (size_t i = 0; i < felder.zahlen.size(); ++i)
+        if (const auto* l = qobject_cast<const QLabel*>(form->labelForField(felder.zahlen[i])))
+            felder.titel[i] = l->text();
+    return felder;
+}
+
+Formularfelder anzeigefelder(Hauptfenster& f) {
+    Formularfelder felder{&f, f.feldA, {}, {}};
+    felder.zahlen[Datenmodul::Kal] = f.feldB;
+    felder.titel[Datenmodul::Kal] = f.feldBeinaus->text();
+    for (size_t i = 0; i < f.naehrstofffelder.size(); ++i) {
+        felder.zahlen[i + 1] = f.naehrstofffelder[i];
+        felder.titel[i + 1] = f.naehrstoffbeschriftungen[i]->text();
+    }
+    return felder;
+}
+
+// Tells the user why a form gives no food and puts the cursor where the fault is.
+void fehlerMelden(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder) {
+    QLineEdit* feld = felder.name;
+    if (const auto* keineZahl = std::get_if<Eigeneingabe::KeineZahl>(&e)) {
+        feld = felder.zahlen[keineZahl->feld];
+        Meldung::zeigen(
+            felder.fenster,
+            {QMessageBox::Warning,
+             lokalisiert(QStringLiteral("Im Feld „%1“ steht keine Zahl."))
+                 .arg(felder.titel[keineZahl->feld]),
+             lokalisiert(QStringLiteral("Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
+                                        "nichts gesichert.")),
+             {QStringLiteral("ok")}});
+    } else {
+        Meldung::zeigen(felder.fenster, {QMessageBox::Warning,
+                                         QString(),
+                                         lokalisiert(QStringLiteral("Bitte einen Namen eingeben")),
+                                         {QStringLiteral("ok")}});
+    }
+    feld->setFocus();
+    feld->selectAll();
+}
+
+bool gueltig(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder) {
+    if (std::holds_alternative<Datenmodul>(e))
+        return true;
+    fehlerMelden(e, felder);
+    return false;
+}
+
+// Shows the lists anew; the selection stays where it was.
+void neuLadenMitAuswahl(Lebensmitteltabelle& tabelle, QTableView* ansicht) {
+    const QModelIndexList auswahl = ansicht->selectionModel()->selectedRows();
+    const int zeile = auswahl.isEmpty() ? -1 : auswahl.front().row();
+    tabelle.neuLaden();
+    if (zeile >= 0 && zeile < tabelle.rowCount())
+        ansicht->selectRow(zeile);
+}
+
+void alleAnzeigefelderZeigen(Hauptfenster& f) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.feldB), static_cast<QWidget*>(f.feldBeinaus),
+          static_cast<QWidget*>(f.joulefeld), static_cast<QWidget*>(f.joulefeldeinaus)})
+        w->show();
+    for (QLineEdit* feld : f.naehrstofffelder)
+        feld->show();
+    for (QLabel* l : f.naehrstoffbeschriftungen)
+        l->show();
+}
+
+// In the save box the shown values can be corrected; kJ follows from kcal and stays as shown.
+void anzeigeBearbeitbar(Hauptfenster& f, bool an) {
+    for (QLineEdit* feld :
+         {f.feldA, f.feldB, f.uebergewichtfeld, f.diabetesfeld, f.gichtfeld, f.hkkfeld})
+        feld->setReadOnly(!an);
+    for (QLineEdit* feld : f.naehrstofffelder)
+        feld->setReadOnly(!an);
+}
+
+} // namespace
+
+void AppController::editorVerbinden() {
+    Hauptfenster& f = *m_fenster;
+    connect(f.uebernehmenknopf, &QPushButton::clicked, this,
+            &AppController::umschreibenDerEingabeFelder);
+    connect(f.schliessenknopf, &QPushButton::clicked, this, &AppController::Fensterschliessen);
+    connect(f.sichernBoxknopf, &QPushButton::clicked, this, &AppController::SichernFensterAuf);
+    connect(f.sichernknopf, &QPushButton::clicked, this, &AppController::SicherneigeneLM);
+    connect(f.loeschenknopf, &QPushButton::clicked, this, &AppController::LoescheneigeneLM);
+}
+
+void AppController::Fenster() {
+    m_fenster->einfenster->open();
+    m_fenster->EingabeFensterfeldA->setFocus();
+}
+
+void AppController::Fensterschliessen() {
+    m_fenster->einfenster->done(1);
+}
+
+void AppController::umschreibenDerEingabeFelder() {
+    Hauptfenster& f = *m_fenster;
+    Eigeneingabe::Formular eingabe;
+    eingabe.name = f.EingabeFensterfeldA->text();
+    eingabe.werte[Datenmodul::Kal].text = f.EingabeFensterfeldB->text();
+    for (size_t i = 0; i < f.eingabeNaehrstofffelder.size(); ++i)
+        eingabe.werte[i + 1].text = f.eingabeNaehrstofffelder[i]->text();
+    for (size_t k = 0; k < f.eingabeKennzeichen.size(); ++k)
+        eingabe.kennzeichen[k] = f.eingabeKennzeichen[k]->currentText();
+    const Eigeneingabe::Ergebnis gelesen = Eigeneingabe::lesen(eingabe);
+    if (!gueltig(gelesen, eingabefelder(f)))
+        return;
+    const Datenmodul& neu = std::get<Datenmodul>(gelesen);
+
+    for (QSlider* s : f.lebensmittelmenge) {
+        const QSignalBlocker still(s);
+        s->setValue(100);
+    }
+    f.sichernknopf->setEnabled(true);
+    const QString t = QLocale().toString(100) + QStringLiteral(" gramm");
+    f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t);
+    f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t);
+    f.anzeigelebensmittelmenge[2]->setText(lokalisiert(QStringLiteral("BE und Relationen in ")) +
+                                           t);
+    rausholen(neu);
+    f.feldA->setText(eingabe.name);
+    joulefeldSetzen();
+    if (!SicherneigeneLM())
+        return;
+
+    // Show the saved food as if it had been clicked in the own-food column, so that its
+    // shares, bars and hidden empty fields match it and an amount change keeps it.
+    geklickteSpalte = Lebensmitteltabelle::Eigen;
+    welcheTabelleAktiv = 2;
+    zeileWaehlen(int(KundenArray.indexOf(eingabe.name)));
+    LadeneigeneLM();
+    if (BoxAufZu == 1)
+        alleAnzeigefelderZeigen(f);
+}
+
+Eigeneingabe::Ergebnis AppController::eintragen() const {
+    Hauptfenster& f = *m_fenster;
+    const Formularfelder felder = anzeigefelder(f);
+    Eigeneingabe::Formular anzeige;
+    anzeige.name = f.feldA->text();
+    for (size_t i = 0; i < felder.zahlen.size(); ++i) {
+        anzeige.werte[i].text = felder.zahlen[i]->text();
+        if (!felder.zahlen[i]->isModified())
+            anzeige.werte[i].unveraendert = m_angezeigt.werte[i];
+    }
+    const std::array<QLineEdit*, Datenmodul::AnzahlKennzeichen> kennzeichen = {
+        f.uebergewichtfeld, f.diabetesfeld, f.gichtfeld, f.hkkfeld};
+    for (size_t k = 0; k < kennzeichen.size(); ++k)
+        anzeige.kennzeichen[k] = kennzeichen[k]->text();
+    return Eigeneingabe::lesen(anzeige);
+}
+
+bool AppController::SicherneigeneLM() {
+    const Eigeneingabe::Ergebnis gelesen = eintragen();
+    if (!gueltig(gelesen, anzeigefelder(*m_fenster)))
+        return false;
+    // The plan's copy gets the very record the browser keeps, so that the two never differ.
+    const Datenmodul& r = std::get<Datenmodul>(gelesen);
+    const QString name = *r.name();
+    if (planmodul)
+        planmodul->umschreibungMitName(r);
+    if (!KundenDictionary.contains(name)) {
+        KundenArray << name;
+        KundenDictionary.insert(name, r);
+        neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
+        qCInfo(lcBrowser, "felda = %s", qUtf8Printable(name));
+        qCInfo(lcBrowser, "array = (%s)", qUtf8Printable(KundenArray.join(QStringLiteral(", "))));
+    } else {
+        KundenDictionary[name] = r;
+    }
+    eigeneLebensmittelSpeichern();
+    return true;
+}
+
+void AppController::LoescheneigeneLM() {
+    const QString name = m_fenster->feldA->text();
+    if (!KundenArray.contains(name)) {
+        Meldung::zeigen(
+            m_fenster, {QMessageBox::Warning,
+                        lokalisiert(QStringLiteral(
+                            "Achtung !  Sie koennen nur eigene Lebensmittel loeschen !")),
+                        lokalisiert(QStringLiteral(
+                            "Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ")),
+                        {lokalisiert(QStringLiteral("ok"))}});
+        return;
+    }
+    const int antwort = Meldung::zeigen(
+        m_fenster, {QMessageBox::Warning,
+                    lokalisiert(QStringLiteral("Achtung !")),
+                    lokalisiert(QStringLiteral("Moechten Sie dieses eigene Lebensmittel wirklich "
+                                               "dauerhaft loeschen ?  ")),
+                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))}});
+    // Only "Ja" deletes; an alert closed without an answer keeps the food.
+    if (antwort != 1)
+        return;
+    KundenDictionary.remove(name);
+    eigeneLebensmittelSpeichern();
+    KundenArray.removeOne(name);
+    neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
+    if (planmodul)
+        planmodul->loeschenvonkundeneintraegen(name);
+}
+
+void AppController::SichernFensterAuf() {
+    Hauptfenster& f = *m_fenster;
+    if (BoxAufZu == 0) {
+        f.sichernBox->show();
+        // The values to correct are on the first page.
+        f.DatenAnsicht->setCurrentIndex(0);
+        if (welcheTabelleAktiv == 2)
+            f.loeschenknopf->setEnabled(true);
+        else if (welcheTabelleAktiv == 1)
+            f.loeschenknopf->setEnabled(false);
+        alleAnzeigefelderZeigen(f);
+    } else {
+        f.sichernBox->hide();
+    }
+    BoxAufZu = BoxAufZu == 0 ? 1 : 0;
+    anzeigeBearbeitbar(f, BoxAufZu == 1);
+    f.sichernBoxknopf->setChecked(BoxAufZu == 1);
+}

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
@@ -145,10 +145,14 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     boxLayout->addWidget(loeschenknopf);
     boxLayout->addWidget(sichernknopf);
     sichernBox->setVisible(false);
+    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Werte bearbeiten"))),
+                              QStringLiteral("sichernBoxknopf"));
+    sichernBoxknopf->setCheckable(true);
 
     auto* rechts = new QWidget;
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->addWidget(DatenAnsicht, 1);
+    rechtsLayout->addWidget(sichernBoxknopf, 0, Qt::AlignRight);
     rechtsLayout->addWidget(sichernBox);
 
     auto* teiler = new QSplitter;
@@ -399,17 +403,28 @@ void Hauptfenster::eingabefensterAufbauen() {
     }
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};
     const std::array<const char*, 4> titel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
+    // A mark is one of the three, or left empty.
+    auto* nurKennzeichen =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+0-]?")), einfenster);
     for (size_t i = 0; i < 4; ++i) {
         auto* c =
             benannt(new QComboBox, QStringLiteral("EingabeFenster%1").arg(QLatin1String(stamm[i])));
         c->setEditable(true);
         c->addItems({QStringLiteral("+"), QStringLiteral("0"), QStringLiteral("-")});
+        c->setValidator(nurKennzeichen);
+        c->setCurrentIndex(-1);
         eingabeKennzeichen[i] = c;
         form->addRow(lokalisiert(QString::fromUtf8(titel[i])), c);
     }
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(knoepfe, &QDialogButtonBox::accepted, einfenster, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, einfenster, &QDialog::reject);
+    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Schließen"))),
+                              QStringLiteral("schliessenknopf"));
+    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Übernehmen"))),
+                               QStringLiteral("uebernehmenknopf"));
+    uebernehmenknopf->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(schliessenknopf);
+    knoepfe->addWidget(uebernehmenknopf);
     form->addRow(knoepfe);
 }
 

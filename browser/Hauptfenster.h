@@ -30,6 +30,7 @@ public:
     QTabWidget* DatenAnsicht;
     QLineEdit* LManzahl;
     QGroupBox* sichernBox;
+    QPushButton* sichernBoxknopf; // opens and closes the save box
     QPushButton* sichernknopf;
     QPushButton* loeschenknopf;
     QCheckBox* direkteuebernahme;
@@ -92,6 +93,8 @@ public:
     QLineEdit* EingabeFensterfeldB;
     std::array<QLineEdit*, 16> eingabeNaehrstofffelder; // EingabeFensterproteinfeld ...
     std::array<QComboBox*, 4> eingabeKennzeichen;       // EingabeFensteruebergewicht ...
+    QPushButton* uebernehmenknopf;
+    QPushButton* schliessenknopf;
 
     // Field-name stems of the sixteen nutrients, in record order after kal.
     static const std::array<const char*, 16> naehrstoffe;

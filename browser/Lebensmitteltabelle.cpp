@@ -3,6 +3,8 @@
 #include "Lokalisierung.h"
 #include "Suchtreffer.h"
 
+#include <QMimeData>
+
 #include <algorithm>
 
 QString Lebensmitteltabelle::kennung(int spalte) {
@@ -77,4 +79,47 @@ QVariant Lebensmitteltabelle::headerData(int section, Qt::Orientation orientatio
     static const QStringList titel = {QStringLiteral("Lebensmittel"), QStringLiteral("Eigene"),
                                       QStringLiteral("Suche")};
     return lokalisiert(titel.value(section));
+}
+
+Qt::ItemFlags Lebensmitteltabelle::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
+QStringList Lebensmitteltabelle::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* Lebensmitteltabelle::mimeData(const QModelIndexList& indexes) const {
+    int zeile = -1;
+    for (const QModelIndex& i : indexes)
+        if (i.isValid() && (zeile < 0 || i.row() < zeile))
+            zeile = i.row();
+    const int spalte = m_ziehspalte ? m_ziehspalte() : -1;
+    if (zeile < 0)
+        return nullptr;
+    // The key, not the name shown: a search hit goes under its food's key.
+    std::optional<QString> schluessel;
+    switch (spalte) {
+    case Name:
+        schluessel = eintrag(Name, zeile);
+        break;
+    case Eigen:
+        schluessel = eintrag(Eigen, zeile);
+        break;
+    case Such:
+        if (zeile < m_treffer.size())
+            schluessel = m_treffer.schluessel(zeile);
+        break;
+    default:
+        break;
+    }
+    if (!schluessel)
+        return nullptr;
+    auto* daten = new QMimeData;
+    daten->setText(*schluessel);
+    return daten;
+}
+
+Qt::DropActions Lebensmitteltabelle::supportedDragActions() const {
+    return Qt::CopyAction;
 }

@@ -8,6 +8,14 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 libgl-dev
     libbenchmark-dev libsqlite3-dev
+    # Qt's own texts (dialogs, the command line's usage) in the user's language.
+    qt6-translations-l10n
+    # Tests of the installation and the package: validators, Debian's package tools, an X server
+    # of its own (Xvfb) and the programs that find the window and take its picture.
+    desktop-file-utils appstream dpkg-dev file
+    xvfb xauth x11-utils imagemagick
+    # The print tests read the printed PDFs back; printed lists use a Helvetica-metric font.
+    poppler-utils fonts-urw-base35
 )
 
 missing=()

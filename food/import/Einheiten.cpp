@@ -13,6 +13,8 @@ std::optional<Einheit> ausSchweizerText(QStringView text) {
         return kcal;
     if (text == u"retinol equivalent")
         return mikrogrammRetinolaequivalente;
+    if (text == u"beta-carotene equivalent")
+        return mikrogrammBetacarotinaequivalente;
     return std::nullopt;
 }
 

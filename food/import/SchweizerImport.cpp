@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace SchweizerImport {
 namespace {
 
@@ -42,6 +44,16 @@ constexpr double hoechsteMasse = 105;   // g
 static_assert(int(Energie) == Datenmodul::Kal && int(Phosphor) == Datenmodul::Ph &&
               int(Magnesium) == Datenmodul::Ma && int(VitaminC) == Datenmodul::Vitc);
 
+// Vitamin A in µg retinol equivalents with beta-carotene at a sixth (docs/lebensmitteldaten.md);
+// the file's activity counts it at a twelfth. Its beta-carotene activity includes the other
+// carotenoids at half. Where the retinol cell is empty, the retinol is the activity less its
+// carotene part; an empty carotene cell is none.
+float vitaminA(std::optional<float> retinol, std::optional<float> betaCarotin, float aktivitaet) {
+    const float carotin = betaCarotin.value_or(0);
+    const float retinolAnteil = retinol ? *retinol : std::max(0.0f, aktivitaet - carotin / 12);
+    return retinolAnteil + carotin / 6;
+}
+
 class Zeilenleser {
 public:
     Zeilenleser(const Spaltenplan& plan, const CsvRecord& zeile, Ergebnis& ergebnis)
@@ -64,14 +76,17 @@ public:
         dichteLesen();
 
         std::array<float, AnzahlBestandteile> werte{};
-        for (int b = 0; b < AnzahlBestandteile; ++b)
+        for (int b = 0; b < ersterAnteil; ++b)
             werte[size_t(b)] = wert(Bestandteil(b));
+        const float vita =
+            vitaminA(zellwert(Retinol), zellwert(BetaCarotinAktivitaet), werte[VitaminA]);
         if (m_proMilliliter)
             ++m_ergebnis.proMilliliter;
 
         Datenmodul d;
         for (int b = 0; b < Datenmodul::AnzahlFelder; ++b)
             d.setWert(Datenmodul::Feld(b), werte[size_t(b)]);
+        d.setvita(vita);
         kennzeichnen(d, werte, name);
         const QString key = eindeutigerKey(name);
         d.setName(key);
@@ -106,16 +121,23 @@ private:
         m_dichte = *d;
     }
 
+    // An empty value cell counts as 0 and is reported.
     float wert(Bestandteil b) {
+        if (const auto v = zellwert(b))
+            return *v;
+        ++m_ergebnis.fehlendeWerte;
+        ++m_ergebnis.fehlendNachSpalte[QString::fromUtf8(bestandteile[size_t(b)].kopf)];
+        return 0;
+    }
+
+    // The value in our unit per 100 g; none for an empty cell.
+    std::optional<float> zellwert(Bestandteil b) {
         const Komponente& k = m_plan.komponenten[size_t(b)];
         const QStringList& f = m_zeile.fields;
         const QString& zelle = f[k.wert];
         const auto kopf = [b] { return QString::fromUtf8(bestandteile[size_t(b)].kopf); };
-        if (zelle.isEmpty()) {
-            ++m_ergebnis.fehlendeWerte;
-            ++m_ergebnis.fehlendNachSpalte[kopf()];
-            return 0;
-        }
+        if (zelle.isEmpty())
+            return std::nullopt;
         const auto v = zahl(zelle);
         if (!v)
             fehler(k.wert,
@@ -153,6 +175,7 @@ private:
                       const QString& name) const {
         Kennzeichenregeln::Grundlage g;
         g.gruppe = Schweizerkategorien::gruppe(m_zeile.fields[m_plan.kategorieDeutsch], name);
+        g.name = name;
         g.kal = w[Energie];
         g.protein = w[Protein];
         g.fett = w[Fett];

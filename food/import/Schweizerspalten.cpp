@@ -28,6 +28,8 @@ const std::array<Beschreibung, AnzahlBestandteile> bestandteile{{
     {"alcohol", gramm},
     {"sugars", gramm},
     {"fatty acids, saturated", gramm},
+    {"all-trans retinol equivalents", mikrogrammRetinolaequivalente},
+    {"beta-carotene activity", mikrogrammBetacarotinaequivalente},
 }};
 
 namespace {

@@ -11,7 +11,8 @@
 // value column, which carries the component's name.
 namespace Schweizerspalten {
 
-// The components we read: the seventeen values of our record plus what the mark rules need.
+// The components we read: the seventeen values of our record, what the mark rules need, and the
+// two parts of vitamin A from which our value is computed (SchweizerImport::vitaminA).
 enum Bestandteil {
     Energie,
     Protein,
@@ -33,8 +34,14 @@ enum Bestandteil {
     Alkohol,
     Zucker,
     GesaettigteFettsaeuren,
+    Retinol,
+    BetaCarotinAktivitaet,
     AnzahlBestandteile
 };
+
+// Empty cells are counted for the components before this one; the vitamin A parts belong to
+// "vitamin A activity", which is counted.
+inline constexpr int ersterAnteil = Retinol;
 
 struct Beschreibung {
     const char* kopf; // header of the value column

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rules that derive the four disease marks of a food from its group and values. They are
-// written out in docs/kennzeichen.md; the marks are guidance, not medical advice.
+// The rules that derive the four disease marks of a food from its group, name and values. They
+// are written out in docs/kennzeichen.md; the marks are guidance, not medical advice.
 
 #include <QString>
 
@@ -13,6 +13,7 @@ namespace Kennzeichenregeln {
 enum class Gruppe {
     Brot,
     Getreide,
+    Getreidebeilagen,
     Kartoffeln,
     Huelsenfruechte,
     Gemuese,
@@ -41,9 +42,11 @@ enum class Gruppe {
 std::optional<Gruppe> gruppeAusName(const QString& name);
 QString gruppenname(Gruppe g);
 
-// What the rules look at, per 100 g edible portion.
+// What the rules look at, per 100 g edible portion. The German name only matters for the foods
+// whose purines the values cannot show (purinreich).
 struct Grundlage {
     Gruppe gruppe = Gruppe::Sonstiges;
+    QString name{};
     float kal = 0, protein = 0, fett = 0, kh = 0, zucker = 0, gesaettigteFettsaeuren = 0,
           alkohol = 0, bs = 0, chol = 0, na = 0;
 };
@@ -58,5 +61,13 @@ Ergebnis anwenden(const Grundlage& g);
 // Drinks are judged per 100 g like everything else, but with lower limits: a glass holds more
 // than 100 g and liquid energy hardly fills.
 bool istGetraenk(Gruppe g);
+
+// Offal, shellfish and squid by their group; purine-rich fish, yeast, meat extract and broth,
+// fish roe and wheat germ by a term in the name, whatever the group, except fats and oils.
+bool purinreich(const Grundlage& g);
+
+// The values as the food is eaten: rice, pasta, grains and pulses listed dry are judged cooked,
+// so that dry and cooked rice get the same marks. Other foods come back unchanged.
+Grundlage wieVerzehrt(const Grundlage& g);
 
 } // namespace Kennzeichenregeln

@@ -3,6 +3,8 @@
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
 #include "Programmmenue.h"
 
 #include <QAction>
@@ -80,6 +82,29 @@ private slots:
         Programmmenue menue(c);
         c.fenster()->findChild<QAction*>(QStringLiteral("naechsteSeite"))->trigger();
         QCOMPARE(c.fenster()->DatenAnsicht->currentWidget()->objectName(), QStringLiteral("zwei"));
+    }
+
+    void toolbarCommandsAreInTheMenusWithShortcuts() {
+        AppController c;
+        Programmmenue menue(c);
+        const QList<std::pair<const char*, QKeySequence>> eintraege = {
+            {"planOeffnen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+            {"lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+            {"anzeigeDrucken", QKeySequence::Print},
+            {"neuesLebensmittel", QKeySequence::New},
+            {"lebensmittelLoeschen", QKeySequence::Delete},
+            {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+            {"toolbarAnpassen", QKeySequence()}};
+        for (const auto& [name, kurz] : eintraege) {
+            const QAction* a = c.fenster()->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(a && a->isEnabled(), name);
+            QCOMPARE(a->shortcut(), kurz);
+        }
+        c.fenster()->findChild<QAction*>(QStringLiteral("lebensmittelInDenPlan"))->trigger();
+        QVERIFY(c.planmodul);
+        const auto* plan = static_cast<Planmodul*>(c.planmodul);
+        QCOMPARE(plan->PlanArray, QStringList{c.unuebersetztername});
+        QVERIFY(plan->planfenster()->isVisible());
     }
 };
 

@@ -7,28 +7,43 @@ using Lebensmitteltabelle::Fehler;
 
 namespace {
 
-const QStringList kopf = {"name",     "englisch",  "gruppe",     "kal [kcal]",     "protein [g]",
-                          "fett [g]", "kh [g]",    "zucker [g]", "gesaettigt [g]", "alkohol [g]",
-                          "bs [g]",   "chol [mg]", "na [mg]",    "ka [mg]",        "ca [mg]",
-                          "ph [mg]",  "ma [mg]",   "fe [mg]",    "vita [µg RE]",   "b1 [mg]",
-                          "b2 [mg]",  "b6 [mg]",   "vitc [mg]",  "uebergewicht",   "diabetes",
-                          "gicht",    "hkk",       "abweichung"};
+const QStringList kopf = {"name",     "englisch", "gruppe",     "kal [kcal]",     "protein [g]",
+                          "fett [g]", "kh [g]",   "zucker [g]", "gesaettigt [g]", "alkohol [g]",
+                          "vol [%]",  "bs [g]",   "chol [mg]",  "na [mg]",        "ka [mg]",
+                          "ca [mg]",  "ph [mg]",  "ma [mg]",    "fe [mg]",        "vita [µg RE]",
+                          "b1 [mg]",  "b2 [mg]",  "b6 [mg]",    "vitc [mg]",      "uebergewicht",
+                          "diabetes", "gicht",    "hkk",        "abweichung"};
 
 // 4·10 + 4·20 + 9·10 + 2·5 = 220 kcal; the rules give 0, 0, +, +.
-const QStringList guteZeile = {"Linsensalat", "Lentil salad",
-                               "Gemuese",     "220",
-                               "10",          "10",
-                               "20",          "5",
-                               "2",           "0",
-                               "5",           "0",
-                               "50",          "300",
-                               "40",          "150",
-                               "30",          "2.5",
-                               "12",          "0.1",
-                               "0.05",        "0.2",
-                               "4",           "0",
-                               "0",           "+",
-                               "+",           ""};
+const QStringList guteZeile = {"Linsensalat",
+                               "Lentil salad",
+                               "Gemuese",
+                               "220",
+                               "10",
+                               "10",
+                               "20",
+                               "5",
+                               "2",
+                               "0",
+                               "0",
+                               "5",
+                               "0",
+                               "50",
+                               "300",
+                               "40",
+                               "150",
+                               "30",
+                               "2.5",
+                               "12",
+                               "0.1",
+                               "0.05",
+                               "0.2",
+                               "4",
+                               "0",
+                               "0",
+                               "+",
+                               "+",
+                               ""};
 
 // The fixture's good row stands on line 3, after a comment and the header.
 constexpr int guteZeileNummer = 3;
@@ -51,6 +66,16 @@ int spalte(const QString& name) {
 
 QStringList geaendert(QStringList zeile, const QString& name, const QString& wert) {
     zeile[spalte(name) - 1] = wert;
+    return zeile;
+}
+
+// A food with nothing in it but the given values.
+QStringList nurMit(const QString& gruppe, const QList<std::pair<const char*, const char*>>& werte) {
+    QStringList zeile = geaendert(guteZeile, "gruppe", gruppe);
+    for (int i = spalte("kal"); i <= spalte("vitc"); ++i)
+        zeile[i - 1] = "0";
+    for (const auto& [name, wert] : werte)
+        zeile = geaendert(zeile, name, wert);
     return zeile;
 }
 
@@ -145,9 +170,109 @@ private slots:
         QFETCH(bool, gut);
         const auto inhalt = Lebensmitteltabelle::lesen(tabelle({geaendert(guteZeile, "kal", kal)}));
         QCOMPARE(inhalt.fehler.isEmpty(), gut);
-        // Little energy: 15 kcal are allowed, not only 10 %.
-        QCOMPARE(Lebensmitteltabelle::energieToleranz(20), 15.0f);
+        // Little energy: 10 kcal are allowed, not only 10 %.
+        QCOMPARE(Lebensmitteltabelle::energieToleranz(20), 10.0f);
         QCOMPARE(Lebensmitteltabelle::berechneteEnergie(1, 1, 1, 1, 1), 26.0f);
+    }
+
+    // Checks across a row's values, each met once and missed once. The marks are left to the rules.
+    void werteImZusammenhang_data() {
+        QTest::addColumn<QStringList>("zeile");
+        QTest::addColumn<QString>("gemeldeteSpalte");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char*, const char*>> kerne = {
+            {"kal", "590"},  {"protein", "35"},     {"fett", "46"}, {"kh", "10"},
+            {"zucker", "1"}, {"gesaettigt", "8.7"}, {"bs", "9"}};
+        QList<std::pair<const char*, const char*>> kerneMitMineralstoffen = kerne;
+        kerneMitMineralstoffen << std::pair{"ka", "800"} << std::pair{"ca", "45"}
+                               << std::pair{"ph", "1170"} << std::pair{"ma", "590"};
+        QTest::newRow("seeds leaving no room for minerals")
+            << nurMit("Nuesse", kerneMitMineralstoffen) << "protein"
+            << "Mineralstoffe ergeben 102.6";
+        QTest::newRow("the same without minerals fills 100 g") << nurMit("Nuesse", kerne) << ""
+                                                               << "";
+        const QList<std::pair<const char*, const char*>> zitrone = {
+            {"protein", "0.7"}, {"fett", "0.6"}, {"kh", "3.2"}, {"zucker", "2.5"}, {"bs", "1.3"}};
+        QTest::newRow("lemon: 11 kcal above its 24")
+            << geaendert(nurMit("Obst", zitrone), "kal", "35") << "kal"
+            << "berechnet 24";
+        QTest::newRow("lemon: 9 kcal above")
+            << geaendert(nurMit("Obst", zitrone), "kal", "33") << ""
+            << "";
+        QTest::newRow("tap water per litre")
+            << nurMit("Erfrischungsgetraenke",
+                      {{"ca", "60"}, {"ma", "10"}, {"na", "15"}, {"ka", "2"}})
+            << "ca"
+            << "87 mg";
+        QTest::newRow("tap water per 100 g")
+            << nurMit("Erfrischungsgetraenke",
+                      {{"ca", "6"}, {"ma", "1"}, {"na", "1.5"}, {"ka", "0.2"}})
+            << ""
+            << "";
+        QTest::newRow("richest mineral water")
+            << nurMit("Erfrischungsgetraenke",
+                      {{"ca", "35"}, {"ma", "11"}, {"na", "12"}, {"ka", "12"}})
+            << ""
+            << "";
+        QTest::newRow("just richer")
+            << nurMit("Erfrischungsgetraenke",
+                      {{"ca", "35"}, {"ma", "11"}, {"na", "12"}, {"ka", "12.5"}})
+            << "ca"
+            << "70.5 mg";
+        QTest::newRow("black coffee") << nurMit("KaffeeTee", {{"protein", "0.2"},
+                                                              {"kh", "0.3"},
+                                                              {"ka", "50"},
+                                                              {"ma", "3"},
+                                                              {"ca", "2"},
+                                                              {"na", "1"},
+                                                              {"kal", "2"}})
+                                      << ""
+                                      << "";
+        QTest::newRow("salt is no drink") << nurMit("Sonstiges", {{"na", "38700"}}) << ""
+                                          << "";
+        QTest::newRow("40 % vol taken for 40 g")
+            << nurMit("WeinSpirituosen", {{"alkohol", "40"}, {"vol", "40"}, {"kal", "280"}})
+            << "alkohol"
+            << "40 % vol";
+        QTest::newRow("40 % vol spirit")
+            << nurMit("WeinSpirituosen", {{"alkohol", "33.4"}, {"vol", "40"}, {"kal", "235"}}) << ""
+            << "";
+        QTest::newRow("sweet liqueur") << nurMit("WeinSpirituosen", {{"alkohol", "14.7"},
+                                                                     {"vol", "20"},
+                                                                     {"kh", "27"},
+                                                                     {"zucker", "27"},
+                                                                     {"protein", "4"},
+                                                                     {"fett", "5"},
+                                                                     {"kal", "280"}})
+                                       << ""
+                                       << "";
+        QTest::newRow("alcohol-free beer") << nurMit("Bier", {{"alkohol", "0.4"},
+                                                              {"vol", "0.5"},
+                                                              {"kh", "5.3"},
+                                                              {"zucker", "2.5"},
+                                                              {"protein", "0.4"},
+                                                              {"kal", "26"}})
+                                           << ""
+                                           << "";
+        QTest::newRow("wine without its strength")
+            << nurMit("WeinSpirituosen", {{"alkohol", "9"}, {"kal", "63"}}) << "vol"
+            << "fehlt";
+        QTest::newRow("cake with a dash of rum") << geaendert(guteZeile, "alkohol", "0.5") << ""
+                                                 << "";
+    }
+    void werteImZusammenhang() {
+        QFETCH(QStringList, zeile);
+        QFETCH(QString, gemeldeteSpalte);
+        QFETCH(QString, text);
+        QList<Fehler> fehler;
+        Lebensmitteltabelle::kennzeichenEingetragen(tabelle({zeile}), fehler);
+        if (gemeldeteSpalte.isEmpty()) {
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.value(0).text));
+            return;
+        }
+        QCOMPARE(fehler.size(), 1);
+        QCOMPARE(fehler[0].spalte, spalte(gemeldeteSpalte));
+        QVERIFY2(fehler[0].text.contains(text), qPrintable(fehler[0].text));
     }
 
     void doppelteNamen_data() {
@@ -191,7 +316,7 @@ private slots:
         QVERIFY(inhalt.fehler[0].text.contains("UTF-8"));
         QCOMPARE(inhalt.fehler[1].zeile, guteZeileNummer);
         QCOMPARE(inhalt.fehler[1].spalte, 0);
-        QVERIFY(inhalt.fehler[1].text.contains("27 Spalten statt 28"));
+        QVERIFY(inhalt.fehler[1].text.contains("28 Spalten statt 29"));
     }
 
     void schlechterKopf_data() {
@@ -235,7 +360,7 @@ private slots:
 
     void kennzeichenEintragen() {
         QStringList vonHand =
-            geaendert(geaendert(guteZeile, "name", "Hering"), "englisch", "Herring");
+            geaendert(geaendert(guteZeile, "name", "Linsensuppe"), "englisch", "Lentil soup");
         vonHand = geaendert(geaendert(vonHand, "gicht", "-"), "abweichung", "gicht");
         QStringList offen = guteZeile;
         for (const char* k : {"uebergewicht", "diabetes", "gicht", "hkk"})

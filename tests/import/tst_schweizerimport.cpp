@@ -1,6 +1,7 @@
 // Reading the Swiss table: a small file in the export's layout with its odd cases, the faults
 // bad files must be reported with, and the real file where it is at hand.
 #include "SchweizerImport.h"
+#include "Schweizerkategorien.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,14 +10,24 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Datenmodul::Feld)
+Q_DECLARE_METATYPE(Kennzeichenregeln::Gruppe)
 
 namespace {
 
-QByteArray fixture() {
-    QFile file(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
+QByteArray datei(const char* pfad) {
+    QFile file(QString::fromUtf8(pfad));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("fixture missing: %s", TAFELRAT_IMPORT_FIXTURE);
+        qFatal("fixture missing: %s", pfad);
     return file.readAll();
+}
+
+// Odd cases of the file's layout, taken from the real file.
+QByteArray fixture() {
+    return datei(TAFELRAT_IMPORT_FIXTURE);
+}
+
+QStringList alleKennzeichen(const Datenmodul& d) {
+    return {*d.uebergewicht(), *d.diabetes(), *d.gicht(), *d.hkk()};
 }
 
 // Endless text, as from a pipe.
@@ -39,9 +50,17 @@ class SchweizerImportTest : public QObject {
     Q_OBJECT
 
     SchweizerImport::Ergebnis klein;
+    // Foods with made-up values for the vitamin A convention and the mark rules.
+    SchweizerImport::Ergebnis regeln;
+    Lebensmittelverzeichnis alle;
 
 private slots:
-    void initTestCase() { klein = SchweizerImport::lesen(QByteArrayView(fixture())); }
+    void initTestCase() {
+        klein = SchweizerImport::lesen(QByteArrayView(fixture()));
+        regeln = SchweizerImport::lesen(QByteArrayView(datei(TAFELRAT_IMPORT_REGELN)));
+        alle = klein.daten;
+        alle.insert(regeln.daten);
+    }
 
     void werte_data() {
         QTest::addColumn<QString>("key");
@@ -59,7 +78,6 @@ private slots:
             << u"Vollmilch, pasteurisiert"_s << Datenmodul::Protein << float(3.3 / 1.03);
         QTest::newRow("microgram to milligram") << u"Kalb, Leber, roh"_s << Datenmodul::Fe << 7.9f;
         QTest::newRow("gram to milligram") << u"Kalb, Leber, roh"_s << Datenmodul::Na << 80.0f;
-        QTest::newRow("vitamin A in µg") << u"Kalb, Leber, roh"_s << Datenmodul::Vita << 21900.0f;
         QTest::newRow("missing value is 0") << u"Erbse (Konserve) "_s << Datenmodul::Vitc << 0.0f;
         QTest::newRow("stray quotes kept")
             << u"Lamm, Filet, medium\" gebraten (ohne Zusatz von Fett und Salz)\""_s
@@ -67,13 +85,21 @@ private slots:
         QTest::newRow("doubled quotes at the end")
             << u"Rührteigcake Gleichschwer\"\""_s << Datenmodul::Chol << 120.0f;
         QTest::newRow("second of a name") << u"Apfel, roh (ID 1002)"_s << Datenmodul::Kal << 50.0f;
+        // Retinol plus beta-carotene activity / 6, not the file's activity (carotene / 12).
+        QTest::newRow("vitamin A of carotene") << u"Karotte, roh"_s << Datenmodul::Vita << 1500.0f;
+        QTest::newRow("vitamin A of retinol and carotene")
+            << u"Vorzugsbutter"_s << Datenmodul::Vita << 860.0f;
+        QTest::newRow("vitamin A without the retinol cell")
+            << u"Dorsch, roh"_s << Datenmodul::Vita << 12.0f;
+        QTest::newRow("vitamin A without its parts")
+            << u"Kalb, Leber, roh"_s << Datenmodul::Vita << 21900.0f;
     }
     void werte() {
         QFETCH(QString, key);
         QFETCH(Datenmodul::Feld, feld);
         QFETCH(float, erwartet);
-        QVERIFY2(klein.daten.contains(key), qPrintable(key));
-        const Datenmodul& d = klein.daten[key];
+        QVERIFY2(alle.contains(key), qPrintable(key));
+        const Datenmodul& d = alle[key];
         QCOMPARE(d.name(), key);
         QCOMPARE(d.wert(feld), erwartet);
     }
@@ -108,12 +134,92 @@ private slots:
         QTest::newRow("milk is judged as a food, not a drink")
             << u"Vollmilch, pasteurisiert"_s << Datenmodul::Uebergewicht << u"+"_s;
         QTest::newRow("fruit") << u"Apfel, roh"_s << Datenmodul::Hkk << u"+"_s;
+        // Cholesterol alone makes it unsuitable; sodium alone makes the sardine only neutral.
+        QTest::newRow("liver: cholesterol") << u"Rind, Leber, roh"_s << Datenmodul::Hkk << u"-"_s;
+        QTest::newRow("sardine: sodium")
+            << u"Sardine im Öl, abgetropft"_s << Datenmodul::Hkk << u"0"_s;
+        QTest::newRow("purine-rich fish by name")
+            << u"Sardine im Öl, abgetropft"_s << Datenmodul::Gicht << u"-"_s;
+        QTest::newRow("yeast by name, whatever its category")
+            << u"Bierhefe, getrocknet"_s << Datenmodul::Gicht << u"-"_s;
+        QTest::newRow("first category decides: a milk drink, not coffee")
+            << u"Cappuccino, ungezuckert"_s << Datenmodul::Uebergewicht << u"+"_s;
     }
     void kennzeichen() {
         QFETCH(QString, key);
         QFETCH(Datenmodul::Kennzeichen, kennzeichen);
         QFETCH(QString, erwartet);
-        QCOMPARE(klein.daten[key].kennzeichen(kennzeichen), erwartet);
+        QVERIFY2(alle.contains(key), qPrintable(key));
+        QCOMPARE(alle[key].kennzeichen(kennzeichen), erwartet);
+    }
+
+    void trockenWieGegart() {
+        QCOMPARE(alleKennzeichen(regeln.daten[u"Reis poliert, trocken"_s]),
+                 alleKennzeichen(regeln.daten[u"Reis poliert, gekocht"_s]));
+    }
+
+    void kategorien_data() {
+        QTest::addColumn<QString>("kategorien");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kennzeichenregeln::Gruppe>("gruppe");
+        using G = Kennzeichenregeln::Gruppe;
+        auto fall = [](const char* beschreibung, const char* kategorien, const char* name, G g) {
+            QTest::newRow(beschreibung)
+                << QString::fromUtf8(kategorien) << QString::fromUtf8(name) << g;
+        };
+        fall("first of several",
+             "Milch und Milchprodukte/Milch- und Joghurtgetränke;"
+             "Alkoholfreie Getränke/Kaffee",
+             "Cappuccino", G::Milch);
+        fall("first of several, the other way",
+             "Alkoholfreie Getränke/Kaffee;Milch und Milchprodukte/Milch- und Joghurtgetränke",
+             "Cappuccino", G::KaffeeTee);
+        fall("slash in the sub-category", "Gerichte/Sonstige salzige/rezente Gerichte", "Capuns",
+             G::Gerichte);
+        fall("main category only", "Eier", "Hühnerei, ganz, roh", G::Eier);
+        fall("offal by name", "Fleisch und Innereien/Kalb", "Kalb, Milken, roh", G::Innereien);
+        fall("meat without offal", "Fleisch und Innereien/Kalb",
+             "Fleisch (Durchschnitt exkl. Innereien), roh", G::Fleisch);
+        fall("rice", "Getreideprodukte, Hülsenfrüchte und Kartoffeln/Reis", "Reis poliert, trocken",
+             G::Getreidebeilagen);
+        fall("pasta", "Getreideprodukte, Hülsenfrüchte und Kartoffeln/Teigwaren",
+             "Teigwaren ohne Ei, trocken", G::Getreidebeilagen);
+        fall("flour", "Getreideprodukte, Hülsenfrüchte und Kartoffeln/Mehle und Stärke",
+             "Weizenmehl, weiss, Typ 400", G::Getreide);
+        fall("unknown", "Tierfutter/Trocken", "Hundekuchen", G::Sonstiges);
+    }
+    void kategorien() {
+        QFETCH(QString, kategorien);
+        QFETCH(QString, name);
+        QTEST(Schweizerkategorien::gruppe(kategorien, name), "gruppe");
+    }
+
+    // The plausibility limits hold the value at the limit; the next hundredth is refused.
+    void grenzwerte_data() {
+        QTest::addColumn<QByteArray>("alt");
+        QTest::addColumn<QByteArray>("neu");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("950 kcal") << QByteArray(",54,kilocalorie") << QByteArray(",950,kilocalorie")
+                                  << true;
+        QTest::newRow("950.01 kcal")
+            << QByteArray(",54,kilocalorie") << QByteArray(",950.01,kilocalorie") << false;
+        QTest::newRow("105 g") << QByteArray(",0.3,gram") << QByteArray(",105,gram") << true;
+        QTest::newRow("105.01 g") << QByteArray(",0.3,gram") << QByteArray(",105.01,gram") << false;
+    }
+    void grenzwerte() {
+        QFETCH(QByteArray, alt);
+        QFETCH(QByteArray, neu);
+        QFETCH(bool, gelesen);
+        QByteArray datei = fixture();
+        QVERIFY(datei.contains(alt));
+        datei.replace(datei.indexOf(alt), alt.size(), neu);
+        try {
+            SchweizerImport::lesen(QByteArrayView(datei));
+            QVERIFY(gelesen);
+        } catch (const Importfehler& f) {
+            QVERIFY2(!gelesen, qPrintable(f.meldung()));
+            QVERIFY(f.text().contains(u"unmöglich"_s));
+        }
     }
 
     // Each row changes the small file in one place (or replaces it when "alt" is empty).
@@ -131,6 +237,8 @@ private slots:
             "„12,8“ ist keine Zahl");
         row("sign", ",54,kilocalorie", ",-54,kilocalorie", 2, 22, "keine Zahl");
         row("exponent", ",54,kilocalorie", ",5.4e1,kilocalorie", 2, 22, "keine Zahl");
+        row("point without decimals", ",54,kilocalorie", ",5.,kilocalorie", 2, 22, "keine Zahl");
+        row("point without units", ",54,kilocalorie", ",.5,kilocalorie", 2, 22, "keine Zahl");
         row("unknown unit", "7900,microgram", "7900,nanogram", 7, 188,
             "Unbekannte Einheit „nanogram“");
         row("unit of another quantity", ",54,kilocalorie", ",54,gram", 2, 23, "passt nicht");
@@ -143,6 +251,7 @@ private slots:
         row("tab in a name", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb,\tLeber\"", 7, 4,
             "Tabulator");
         row("row too short", "1002,,,", "1002,,", 8, 0, "201 Felder");
+        row("namesake without ID", "1002,,,", ",,,", 8, 4, "mehrmals");
         row("text after closing quote", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb, Leber, roh\"x",
             7, 4, "Anführungszeichen");
         row("quote in unquoted field", "630,,,Erbse (Konserve) ", "630,,,Erbse \"Konserve\" ", 6, 4,
@@ -217,7 +326,9 @@ private slots:
         QCOMPARE(wert(u"Agar Agar"_s, Datenmodul::Bs), 74.1f);
         QCOMPARE(wert(u"Agar Agar"_s, Datenmodul::Chol), 0.0f); // empty in the file
         QCOMPARE(wert(u"Kochsalz ohne Jod und Fluor"_s, Datenmodul::Na), 39900.0f);
-        QCOMPARE(wert(u"Schwein, Leber, roh"_s, Datenmodul::Vita), 11500.0f);
+        QCOMPARE(wert(u"Schwein, Leber, roh"_s, Datenmodul::Vita), 11500.0f + 11.0f / 6);
+        QCOMPARE(wert(u"Karotte, roh"_s, Datenmodul::Vita), 9480.0f / 6);
+        QCOMPARE(wert(u"Dorsch, roh"_s, Datenmodul::Vita), 11.0f); // no retinol cell
         QCOMPARE(wert(u"Schwein, Leber, roh"_s, Datenmodul::Ph), 410.0f);
         QCOMPARE(wert(u"Schwein, Leber, roh"_s, Datenmodul::Ma), 23.0f);
         QCOMPARE(wert(u"Hühnereigelb, roh (Eidotter)"_s, Datenmodul::Chol), 1100.0f);
@@ -230,6 +341,13 @@ private slots:
         QCOMPARE(e.englisch.value(u"Agar Agar"_s), u"Agar Agar"_s);
         QCOMPARE(e.englisch.value(u"Schwein, Leber, roh"_s), u"Pork, liver, raw"_s);
         QCOMPARE(e.daten[u"Schwein, Leber, roh"_s].gicht(), u"-"_s);
+        QCOMPARE(e.daten[u"Bierhefe, getrocknet"_s].gicht(), u"-"_s);
+        QCOMPARE(e.daten[u"Sardine im Öl, abgetropft"_s].gicht(), u"-"_s);
+        QCOMPARE(e.daten[u"Weizenkeime"_s].gicht(), u"-"_s);
+        // Salted cooking water makes the cooked rice's sodium the only difference.
+        const Datenmodul& trocken = e.daten[u"Reis poliert, trocken"_s];
+        const Datenmodul& gekocht = e.daten[u"Reis poliert, gekocht in Salzwasser (unjodiert)"_s];
+        QCOMPARE(alleKennzeichen(trocken).mid(0, 3), alleKennzeichen(gekocht).mid(0, 3));
         for (const Datenmodul& d : e.daten) {
             for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
                 const auto mark = d.kennzeichen(Datenmodul::Kennzeichen(k));

@@ -26,6 +26,7 @@ enum Zahl {
     Zucker,
     Gesaettigt,
     Alkohol,
+    Vol,
     Bs,
     Chol,
     Na,
@@ -54,16 +55,27 @@ struct Zahlspalte {
 constexpr double gramm = 100, milligramm = 1e5, mikrogramm = 1e8;
 
 const std::array<Zahlspalte, AnzahlZahlen> zahlspalten{{
-    {"kal", "kcal", 900, Datenmodul::Kal},        {"protein", "g", gramm, Datenmodul::Protein},
-    {"fett", "g", gramm, Datenmodul::Fett},       {"kh", "g", gramm, Datenmodul::Kh},
-    {"zucker", "g", gramm, std::nullopt},         {"gesaettigt", "g", gramm, std::nullopt},
-    {"alkohol", "g", gramm, std::nullopt},        {"bs", "g", gramm, Datenmodul::Bs},
-    {"chol", "mg", milligramm, Datenmodul::Chol}, {"na", "mg", milligramm, Datenmodul::Na},
-    {"ka", "mg", milligramm, Datenmodul::Ka},     {"ca", "mg", milligramm, Datenmodul::Ca},
-    {"ph", "mg", milligramm, Datenmodul::Ph},     {"ma", "mg", milligramm, Datenmodul::Ma},
-    {"fe", "mg", milligramm, Datenmodul::Fe},     {"vita", "µg RE", mikrogramm, Datenmodul::Vita},
-    {"b1", "mg", milligramm, Datenmodul::B1},     {"b2", "mg", milligramm, Datenmodul::B2},
-    {"b6", "mg", milligramm, Datenmodul::B6},     {"vitc", "mg", milligramm, Datenmodul::Vitc},
+    {"kal", "kcal", 900, Datenmodul::Kal},
+    {"protein", "g", gramm, Datenmodul::Protein},
+    {"fett", "g", gramm, Datenmodul::Fett},
+    {"kh", "g", gramm, Datenmodul::Kh},
+    {"zucker", "g", gramm, std::nullopt},
+    {"gesaettigt", "g", gramm, std::nullopt},
+    {"alkohol", "g", gramm, std::nullopt},
+    {"vol", "%", 100, std::nullopt},
+    {"bs", "g", gramm, Datenmodul::Bs},
+    {"chol", "mg", milligramm, Datenmodul::Chol},
+    {"na", "mg", milligramm, Datenmodul::Na},
+    {"ka", "mg", milligramm, Datenmodul::Ka},
+    {"ca", "mg", milligramm, Datenmodul::Ca},
+    {"ph", "mg", milligramm, Datenmodul::Ph},
+    {"ma", "mg", milligramm, Datenmodul::Ma},
+    {"fe", "mg", milligramm, Datenmodul::Fe},
+    {"vita", "µg RE", mikrogramm, Datenmodul::Vita},
+    {"b1", "mg", milligramm, Datenmodul::B1},
+    {"b2", "mg", milligramm, Datenmodul::B2},
+    {"b6", "mg", milligramm, Datenmodul::B6},
+    {"vitc", "mg", milligramm, Datenmodul::Vitc},
 }};
 
 // In the order of Datenmodul::Kennzeichen.
@@ -77,6 +89,18 @@ const QString abweichungSpalte = u"abweichung"_s;
 
 // Rounding in the table: a sum of rounded parts may exceed its whole by this much.
 constexpr double rundung = 0.5;
+
+// Alcohol by weight from the strength by volume: ethanol weighs 0.79 g/ml, a drink between 0.91
+// (strong spirits) and 1.1 g/ml (sweet liqueurs), so 1 % vol is 0.70 to 0.87 g per 100 g; a
+// 40 % vol spirit has 33.4 g. The strength taken for grams lies outside.
+constexpr double alkoholJeVolumenprozentMin = 0.70, alkoholJeVolumenprozentMax = 0.87;
+constexpr double alkoholRundung = 0.05;
+
+// Water, tea, black coffee and diet drinks hold little but their minerals: the richest mineral
+// waters about 60 mg sodium, potassium, calcium and magnesium per 100 g. Values per litre taken
+// for 100 g come out ten times as high.
+constexpr double trockenmasseGetraenkOhneNaehrstoffe = 1; // g
+constexpr double mineralienGetraenkOhneNaehrstoffe = 70;  // mg
 
 QString kopfzelle(const Zahlspalte& s) {
     return QStringLiteral("%1 [%2]").arg(QLatin1StringView(s.name), QString::fromUtf8(s.einheit));
@@ -190,8 +214,11 @@ public:
                 z.daten.setWert(*s.feld, float(w[i]));
             }
         }
-        if (alleZahlen)
+        if (alleZahlen) {
             pruefeZusammenhang(w, fehler);
+            if (gruppe)
+                pruefeGetraenk(*gruppe, w, fehler);
+        }
 
         for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
             const QString text = zelle(kennzeichenspalten[k]);
@@ -216,6 +243,7 @@ public:
         if (gruppe && alleZahlen && m_fehler.size() == vorher) {
             Grundlage g;
             g.gruppe = *gruppe;
+            g.name = zelle(nameSpalte);
             g.kal = float(w[Kal]);
             g.protein = float(w[Protein]);
             g.fett = float(w[Fett]);
@@ -244,11 +272,23 @@ private:
         if (w[Gesaettigt] > w[Fett])
             fehler(u"gesaettigt"_s,
                    u"%1 g gesättigte Fettsäuren bei %2 g Fett"_s.arg(w[Gesaettigt]).arg(w[Fett]));
-        const double masse = w[Protein] + w[Fett] + w[Kh] + w[Bs] + w[Alkohol];
+        pruefeMasse(w, fehler);
+        pruefeEnergie(w, fehler);
+    }
+
+    // What 100 g hold, minerals included: seeds with protein, fat, carbohydrate and fibre adding
+    // up to 100 g leave no room for them.
+    template <typename Melden>
+    static void pruefeMasse(const std::array<double, AnzahlZahlen>& w, Melden& fehler) {
+        const double mineralien = (w[Na] + w[Ka] + w[Ca] + w[Ph] + w[Ma] + w[Fe]) / 1000;
+        const double masse = w[Protein] + w[Fett] + w[Kh] + w[Bs] + w[Alkohol] + mineralien;
         if (masse > gramm + rundung)
-            fehler(u"protein"_s,
-                   u"Protein, Fett, Kohlenhydrate, Ballaststoffe und Alkohol ergeben %1 g"_s.arg(
-                       masse));
+            fehler(u"protein"_s, u"Protein, Fett, Kohlenhydrate, Ballaststoffe, Alkohol und "
+                                 u"Mineralstoffe ergeben %1 g"_s.arg(masse));
+    }
+
+    template <typename Melden>
+    static void pruefeEnergie(const std::array<double, AnzahlZahlen>& w, Melden& fehler) {
         const float berechnet = berechneteEnergie(float(w[Protein]), float(w[Fett]), float(w[Kh]),
                                                   float(w[Alkohol]), float(w[Bs]));
         if (std::abs(float(w[Kal]) - berechnet) > energieToleranz(float(w[Kal])))
@@ -256,6 +296,32 @@ private:
                    u"%1 kcal, aus den Nährstoffen berechnet %2 kcal (erlaubt ± %3)"_s.arg(w[Kal])
                        .arg(double(berechnet), 0, 'f', 0)
                        .arg(double(energieToleranz(float(w[Kal]))), 0, 'f', 0));
+    }
+
+    template <typename Melden>
+    static void pruefeGetraenk(Kennzeichenregeln::Gruppe gruppe,
+                               const std::array<double, AnzahlZahlen>& w, Melden& fehler) {
+        const bool getraenk = Kennzeichenregeln::istGetraenk(gruppe);
+        if (w[Vol] > 0) {
+            const double min = alkoholJeVolumenprozentMin * w[Vol] - alkoholRundung;
+            const double max = alkoholJeVolumenprozentMax * w[Vol] + alkoholRundung;
+            if (w[Alkohol] < min || w[Alkohol] > max)
+                fehler(u"alkohol"_s,
+                       u"%1 g Alkohol passen nicht zu %2 % vol (%3 bis %4 g)"_s.arg(w[Alkohol])
+                           .arg(w[Vol])
+                           .arg(std::max(min, 0.0), 0, 'f', 1)
+                           .arg(max, 0, 'f', 1));
+        } else if (getraenk && w[Alkohol] >= 1) {
+            fehler(u"vol"_s, u"fehlt für ein Getränk mit %1 g Alkohol"_s.arg(w[Alkohol]));
+        }
+        const double trockenmasse = w[Protein] + w[Fett] + w[Kh] + w[Bs];
+        const double mineralien = w[Na] + w[Ka] + w[Ca] + w[Ma];
+        if (getraenk && trockenmasse < trockenmasseGetraenkOhneNaehrstoffe &&
+            mineralien > mineralienGetraenkOhneNaehrstoffe)
+            fehler(u"ca"_s, u"Natrium, Kalium, Calcium und Magnesium ergeben %1 mg in 100 g eines "
+                            u"Getränks fast ohne Nährstoffe (höchstens %2 mg; Werte je Liter?)"_s
+                                .arg(mineralien)
+                                .arg(mineralienGetraenkOhneNaehrstoffe));
     }
 
     template <typename Melden> static void pruefeKennzeichen(const Zeile& z, Melden& fehler) {
@@ -313,7 +379,7 @@ float berechneteEnergie(float protein, float fett, float kh, float alkohol, floa
 }
 
 float energieToleranz(float kal) {
-    return std::max(15.0f, 0.1f * kal);
+    return std::max(10.0f, 0.1f * kal);
 }
 
 Inhalt lesen(const QByteArray& text) {

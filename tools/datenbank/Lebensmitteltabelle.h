@@ -38,7 +38,7 @@ QByteArray kennzeichenEingetragen(const QByteArray& text, QList<Fehler>& fehler)
 // 2 fibre kcal per gram.
 float berechneteEnergie(float protein, float fett, float kh, float alkohol, float bs);
 
-// How far the stated energy may lie from the calculated one: max(15 kcal, 10 % of the stated).
+// How far the stated energy may lie from the calculated one: max(10 kcal, 10 % of the stated).
 float energieToleranz(float kal);
 
 } // namespace Lebensmitteltabelle

@@ -1,15 +1,22 @@
-// Usage: tafelrat-import FILE        imports the Swiss Food Composition Database export FILE
-//                                    into the user's data folder
-//        tafelrat-import --eingebaut  goes back to the built-in database
+// tafelrat-import FILE.csv     imports the Swiss Food Composition Database export FILE.csv into
+//                              the user's data folder
+// tafelrat-import --eingebaut  goes back to the built-in database
+#include "Befehlszeile.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
+#include "Lokalisierung.h"
 #include "SchweizerImport.h"
+#include "Uebersetzungen.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 
 namespace {
+
+QString uebersetzt(const char* text) {
+    return lokalisiert(QString::fromUtf8(text));
+}
 
 void ausgeben(std::FILE* ziel, const QString& text) {
     std::fprintf(ziel, "%s\n", text.toLocal8Bit().constData());
@@ -25,29 +32,29 @@ int zurueck() {
     if (const auto grund = Importinstallation::zurueckZurEingebauten())
         return fehler(*grund);
     ausgeben(stdout, warEingerichtet
-                         ? QStringLiteral("Die importierte Datenbank ist entfernt; beim nächsten "
-                                          "Start gilt wieder die eingebaute.")
-                         : QStringLiteral("Es war keine importierte Datenbank eingerichtet; es "
-                                          "gilt die eingebaute."));
+                         ? uebersetzt("Die importierte Datenbank ist entfernt; beim nächsten "
+                                      "Start gilt wieder die eingebaute.")
+                         : uebersetzt("Es war keine importierte Datenbank eingerichtet; es "
+                                      "gilt die eingebaute."));
     return 0;
 }
 
 int importieren(const QString& pfad) {
     try {
         const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
-        ausgeben(stdout, QStringLiteral("%1 Lebensmittel importiert nach %2")
+        ausgeben(stdout, uebersetzt("%1 Lebensmittel importiert nach %2")
                              .arg(e.daten.size())
                              .arg(Datenordner::importierteDatenbank()));
-        ausgeben(stdout, QStringLiteral("%1 fehlende Werte als 0 übernommen").arg(e.fehlendeWerte));
+        ausgeben(stdout, uebersetzt("%1 fehlende Werte als 0 übernommen").arg(e.fehlendeWerte));
         for (auto it = e.fehlendNachSpalte.cbegin(); it != e.fehlendNachSpalte.cend(); ++it)
             ausgeben(stdout, QStringLiteral("  %1: %2").arg(it.key()).arg(it.value()));
-        ausgeben(stdout, QStringLiteral("%1 Lebensmittel von Werten je 100 ml auf 100 g "
-                                        "umgerechnet")
+        ausgeben(stdout, uebersetzt("%1 Lebensmittel von Werten je 100 ml auf 100 g umgerechnet")
                              .arg(e.proMilliliter));
         for (const QString& key : e.umbenannt)
-            ausgeben(stdout, QStringLiteral("Doppelter Name, eingetragen als „%1“").arg(key));
-        ausgeben(stdout, QStringLiteral("Beim nächsten Start verwendet Tafelrat diese Datenbank; "
-                                        "zurück zur eingebauten mit: tafelrat-import --eingebaut"));
+            ausgeben(stdout, uebersetzt("Doppelter Name, eingetragen als „%1“").arg(key));
+        ausgeben(stdout,
+                 uebersetzt("Beim nächsten Start verwendet Tafelrat diese Datenbank; zurück zur "
+                            "eingebauten mit: tafelrat-import --eingebaut"));
         return 0;
     } catch (const Importfehler& f) {
         return fehler(QStringLiteral("%1: %2").arg(pfad, f.meldung()));
@@ -58,11 +65,31 @@ int importieren(const QString& pfad) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 2 && args[1] == QLatin1String("--eingebaut"))
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAFELRAT_VERSION));
+    uebersetzungenLaden();
+
+    Befehlszeile zeile(
+        uebersetzt("Richtet die Schweizer Nährwertdatenbank (CSV-Export der generischen "
+                   "Lebensmittel) als Datenbank von Tafelrat ein, oder wieder die "
+                   "eingebaute. Tafelrat verwendet sie ab dem nächsten Start."));
+    const QCommandLineOption eingebaut(QStringLiteral("eingebaut"),
+                                       uebersetzt("Verwendet wieder die eingebaute Datenbank."));
+    zeile.parser().addOption(eingebaut);
+    zeile.parser().addPositionalArgument(uebersetzt("DATEI.csv"),
+                                         uebersetzt("Die zu importierende Datei."),
+                                         uebersetzt("[DATEI.csv]"));
+    if (const auto ende = zeile.auswerten(app.arguments()))
+        return *ende;
+
+    const QStringList dateien = zeile.parser().positionalArguments();
+    if (zeile.parser().isSet(eingebaut)) {
+        if (!dateien.isEmpty())
+            return zeile.falsch(uebersetzt("--eingebaut nimmt keine Datei."));
         return zurueck();
-    if (args.size() == 2 && !args[1].startsWith(QLatin1Char('-')))
-        return importieren(args[1]);
-    return fehler(QStringLiteral("Aufruf: tafelrat-import DATEI.csv\n"
-                                 "        tafelrat-import --eingebaut"));
+    }
+    if (dateien.isEmpty())
+        return zeile.falsch(uebersetzt("Keine Datei angegeben."));
+    if (dateien.size() > 1)
+        return zeile.falsch(uebersetzt("Nur eine Datei auf einmal."));
+    return importieren(dateien.constFirst());
 }

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Tafelrat</name>
+    <message><source>Kennzeichen</source><translation>Marks</translation></message>
+    <message><source>Gewichtsprognose</source><translation>Weight projection</translation></message>
+    <message><source>Anzahl der Lebensmittel im Plan nach ihren Kennzeichen</source><translation>Number of foods in the plan by their marks</translation></message>
+    <message><source>geeignet (+)</source><translation>suitable (+)</translation></message>
+    <message><source>neutral (0)</source><translation>neutral (0)</translation></message>
+    <message><source>ungeeignet (-)</source><translation>unsuitable (-)</translation></message>
+    <message><source>Dieser Plan</source><translation>This plan</translation></message>
+    <message><source>Kalorienbedarf (kcal)</source><translation>Energy need (kcal)</translation></message>
+    <message><source>Kalorien im Plan (kcal)</source><translation>Energy of the plan (kcal)</translation></message>
+    <message><source>Tage</source><translation>Days</translation></message>
+    <message><source>Gewünschte Änderung (kg)</source><translation>Wanted change (kg)</translation></message>
+    <message><source>Gewichtsänderung (kg)</source><translation>Weight change (kg)</translation></message>
+    <message><source>BMI jetzt</source><translation>BMI now</translation></message>
+    <message><source>BMI danach</source><translation>BMI afterwards</translation></message>
+    <message><source>Gewicht in den nächsten vier Wochen</source><translation>Weight over the next four weeks</translation></message>
+    <message><source>Start</source><translation>Start</translation></message>
+    <message><source>Woche %1</source><translation>Week %1</translation></message>
+    <message><source>Die Tage wurden nicht geändert.</source><translation>The days were not changed.</translation></message>
+    <message><source>„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.</source><translation>“%1” is not a number. Please enter the days, for example 14.</translation></message>
+    <message><source>Höchstens %1 Tage sind möglich.</source><translation>At most %1 days are possible.</translation></message>
+    <message><source>Die gewünschte Änderung wurde nicht übernommen.</source><translation>The wanted change was not taken.</translation></message>
+    <message><source>„%1“ ist keine Zahl. Bitte die Änderung in kg eingeben, zum Beispiel -2,5.</source><translation>“%1” is not a number. Please enter the change in kg, for example -2.5.</translation></message>
+    <message><source>Höchstens %1 kg sind möglich.</source><translation>At most %1 kg are possible.</translation></message>
+</context>
+</TS>

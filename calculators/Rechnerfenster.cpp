@@ -1,0 +1,276 @@
+#include "Rechnerfenster.h"
+
+#include "Alkohol.h"
+#include "FaceView.h"
+#include "FloatSlider.h"
+#include "Lokalisierung.h"
+#include "Sport.h"
+#include "Zahlfeld.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* benannt(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QString text(const char* deutsch) {
+    return lokalisiert(QString::fromUtf8(deutsch));
+}
+
+QLabel* beschriftung(const char* deutsch) {
+    return new QLabel(text(deutsch));
+}
+
+Zahlfeld* feld(const char* name, int nachkommastellen = -1) {
+    auto* f = benannt(new Zahlfeld(nachkommastellen), name);
+    f->setMaximumWidth(90);
+    return f;
+}
+
+Zahlfeld* eingabefeld(const char* name) {
+    Zahlfeld* f = feld(name);
+    f->setEingabe(true);
+    return f;
+}
+
+FaceView* gesicht(const char* name) {
+    auto* g = benannt(new FaceView, name);
+    g->setFixedSize(48, 48);
+    return g;
+}
+
+QComboBox* auswahl(const char* name, const QStringList& eintraege) {
+    auto* box = benannt(new QComboBox, name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(eintraege);
+    box->setMaxVisibleItems(20);
+    box->setMinimumContentsLength(22);
+    return box;
+}
+
+// A group of radio cells told apart by their tags, numbered in the order given.
+QGroupBox* zellengruppe(const char* name, const char* titel,
+                        std::initializer_list<std::pair<const char*, const char*>> zellen,
+                        QButtonGroup*& gruppe) {
+    auto* box = benannt(new QGroupBox(text(titel)), name);
+    auto* layout = new QVBoxLayout(box);
+    gruppe = new QButtonGroup(box);
+    int tag = 0;
+    for (const auto& [zellenname, zellentitel] : zellen) {
+        auto* zelle = benannt(new QRadioButton(text(zellentitel)), zellenname);
+        gruppe->addButton(zelle, tag++);
+        layout->addWidget(zelle);
+    }
+    gruppe->button(0)->setChecked(true);
+    return box;
+}
+
+bool englisch() {
+    return QLocale().language() == QLocale::English;
+}
+
+} // namespace
+
+Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Rechnerfenster"));
+    setWindowTitle(text("Körperrechner"));
+
+    seiten = benannt(new QTabWidget, "seiten");
+    const auto seite = [this](QWidget* w, const char* name, const char* titel) {
+        w->setObjectName(QString::fromLatin1(name));
+        seiten->addTab(w, text(titel));
+    };
+    seite(seiteKoerpermasse(), "koerpermasse", "Körpermaße");
+    seite(seiteEnergie(), "energie", "Energiebedarf");
+    seite(seiteAlkohol(), "alkohol", "Alkohol");
+    seite(seiteSport(), "sport", "Sport");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(seiten);
+}
+
+QWidget* Rechnerfenster::seiteKoerpermasse() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    gewichtn = benannt(new FloatSlider(20, 250, 0.5), "gewichtn");
+    groessen = benannt(new FloatSlider(1, 2.5, 0.01), "groessen");
+    hueftn = benannt(new FloatSlider(40, 200, 1), "hueftn");
+    taillen = benannt(new FloatSlider(40, 200, 1), "taillen");
+    gewicht = eingabefeld("gewicht");
+    groesse = eingabefeld("groesse");
+    hueftumfang = eingabefeld("hueftumfang");
+    taillenumfang = eingabefeld("taillenumfang");
+
+    // Metric and imperial fields share a cell; only one of them is shown at a time.
+    gewichtdeutscheinaus = benannt(beschriftung("Gewicht (kg)"), "gewichtdeutscheinaus");
+    lbseinaus = benannt(beschriftung("Gewicht (lbs)"), "lbseinaus");
+    lbs = feld("lbs", 0);
+    groessedeutscheinaus = benannt(beschriftung("Größe (m)"), "groessedeutscheinaus");
+    feeteinaus = benannt(beschriftung("Größe (ft, in)"), "feeteinaus");
+    feet = feld("feet", 0);
+    inch = feld("inch", 0);
+    auto* fussUndZoll = new QHBoxLayout;
+    fussUndZoll->addWidget(feet);
+    fussUndZoll->addWidget(inch);
+
+    grid->addWidget(gewichtdeutscheinaus, 0, 0);
+    grid->addWidget(lbseinaus, 0, 0);
+    grid->addWidget(gewichtn, 0, 1);
+    grid->addWidget(gewicht, 0, 2);
+    grid->addWidget(lbs, 0, 2);
+    grid->addWidget(groessedeutscheinaus, 1, 0);
+    grid->addWidget(feeteinaus, 1, 0);
+    grid->addWidget(groessen, 1, 1);
+    grid->addWidget(groesse, 1, 2);
+    grid->addLayout(fussUndZoll, 1, 2);
+    grid->addWidget(beschriftung("Hüftumfang (cm)"), 2, 0);
+    grid->addWidget(hueftn, 2, 1);
+    grid->addWidget(hueftumfang, 2, 2);
+    grid->addWidget(beschriftung("Taillenumfang (cm)"), 3, 0);
+    grid->addWidget(taillen, 3, 1);
+    grid->addWidget(taillenumfang, 3, 2);
+    metrikeinaus = benannt(new QCheckBox(text("metrisch")), "metrikeinaus");
+    metrikeinaus->setChecked(true);
+    grid->addWidget(metrikeinaus, 4, 1);
+
+    resultatbmi = feld("resultatbmi", 1);
+    resultatwh = feld("resultatwh", 3);
+    bmifaceview = gesicht("bmifaceview");
+    whfaceview = gesicht("whfaceview");
+    grid->addWidget(beschriftung("Body-Mass-Index"), 5, 0);
+    grid->addWidget(resultatbmi, 5, 2);
+    grid->addWidget(bmifaceview, 5, 3);
+    grid->addWidget(beschriftung("Taille/Hüfte"), 6, 0);
+    grid->addWidget(resultatwh, 6, 2);
+    grid->addWidget(whfaceview, 6, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(7, 1);
+    return page;
+}
+
+QWidget* Rechnerfenster::seiteEnergie() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    geschlechte = zellengruppe("geschlechte", "Geschlecht", {{"mann", "Mann"}, {"frau", "Frau"}},
+                               geschlechtszellen);
+    arbeit = zellengruppe("arbeit", "Körperliche Arbeit",
+                          {{"arbeitleicht", "leichte Arbeit"},
+                           {"arbeitmittel", "mittelschwere Arbeit"},
+                           {"arbeitschwer", "schwere Arbeit"}},
+                          arbeitszellen);
+    auto* gruppen = new QHBoxLayout;
+    gruppen->addWidget(geschlechte);
+    gruppen->addWidget(arbeit);
+    grid->addLayout(gruppen, 0, 0, 1, 4);
+
+    gewichtbmi = feld("gewichtbmi");
+    grid->addWidget(beschriftung("Gewicht (kg)"), 1, 0);
+    grid->addWidget(gewichtbmi, 1, 2);
+
+    alter = benannt(new QSlider(Qt::Horizontal), "alter");
+    alter->setRange(1, 100);
+    alteranzeige = feld("alteranzeige");
+    grid->addWidget(beschriftung("Alter (Jahre)"), 2, 0);
+    grid->addWidget(alter, 2, 1);
+    grid->addWidget(alteranzeige, 2, 2);
+
+    gewichtredu = benannt(new QPushButton(text("aus")), "gewichtredu");
+    gewichtredu->setCheckable(true);
+    grid->addWidget(beschriftung("Gewichtsreduktion"), 3, 0);
+    grid->addWidget(gewichtredu, 3, 1, Qt::AlignLeft);
+
+    resultatkal = feld("resultatkal", 0);
+    kalfaceview = gesicht("kalfaceview");
+    grid->addWidget(beschriftung("Energiebedarf (kcal/Tag)"), 4, 0);
+    grid->addWidget(resultatkal, 4, 2);
+    grid->addWidget(kalfaceview, 4, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+    return page;
+}
+
+QWidget* Rechnerfenster::seiteAlkohol() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    alkohol = auswahl("alkohol", Alkohol::angebot(englisch()));
+    grid->addWidget(beschriftung("Getränk"), 0, 0);
+    grid->addWidget(alkohol, 0, 1, 1, 2);
+
+    zieher = benannt(new FloatSlider(0, 2000, 1), "zieher");
+    zieher->setPageStep(100);
+    ml = feld("ml", 0);
+    grid->addWidget(beschriftung("Menge (ml)"), 1, 0);
+    grid->addWidget(zieher, 1, 1);
+    grid->addWidget(ml, 1, 2);
+
+    alkgramm = feld("alkgramm", 1);
+    abbaudauer = feld("abbaudauer", 2);
+    gewicht2 = feld("gewicht2");
+    geschlecht = benannt(new QLineEdit, "geschlecht");
+    geschlecht->setReadOnly(true);
+    geschlecht->setAlignment(Qt::AlignRight);
+    geschlecht->setMaximumWidth(90);
+    grid->addWidget(beschriftung("Alkohol (g)"), 2, 0);
+    grid->addWidget(alkgramm, 2, 2);
+    grid->addWidget(beschriftung("Abbaudauer (h)"), 3, 0);
+    grid->addWidget(abbaudauer, 3, 2);
+    grid->addWidget(beschriftung("Gewicht (kg)"), 4, 0);
+    grid->addWidget(gewicht2, 4, 2);
+    grid->addWidget(beschriftung("Geschlecht"), 5, 0);
+    grid->addWidget(geschlecht, 5, 2);
+    auto* hinweis = beschriftung("Rot über 20 g Alkohol am Tag für Frauen, über 30 g für Männer.");
+    hinweis->setWordWrap(true);
+    grid->addWidget(hinweis, 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(7, 1);
+    return page;
+}
+
+QWidget* Rechnerfenster::seiteSport() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    sport = auswahl("sport", Sport::angebot(englisch()));
+    grid->addWidget(beschriftung("Sportart"), 0, 0);
+    grid->addWidget(sport, 0, 1, 1, 2);
+
+    sportmenge = benannt(new FloatSlider(0, 12, 0.5), "sportmenge");
+    sportstunden = benannt(new QLabel, "sportstunden");
+    sportstunden->setMinimumWidth(60);
+    sportstunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(beschriftung("Dauer"), 1, 0);
+    grid->addWidget(sportmenge, 1, 1);
+    grid->addWidget(sportstunden, 1, 2);
+
+    resultatsportkal = feld("resultatsportkal", 0);
+    grid->addWidget(beschriftung("Verbrauch (kcal)"), 2, 0);
+    grid->addWidget(resultatsportkal, 2, 2);
+    sportbedarf = feld("sportbedarf", 0);
+    grid->addWidget(beschriftung("Energiebedarf (kcal/Tag)"), 3, 0);
+    grid->addWidget(sportbedarf, 3, 2);
+    auto* hinweis = beschriftung("Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.");
+    hinweis->setWordWrap(true);
+    grid->addWidget(hinweis, 4, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+    return page;
+}

@@ -1,0 +1,47 @@
+#include "Mengeneingabe.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <string>
+
+namespace Mengeneingabe {
+
+std::variant<float, Fehler> lesen(const QString& text) {
+    static const QRegularExpression zahl(
+        QStringLiteral(R"(^\s*([+-]?)([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)\s*$)"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    if (!m.hasMatch())
+        return Fehler::KeineZahl;
+    std::string ziffern = m.captured(2).toStdString();
+    for (char& c : ziffern)
+        if (c == ',')
+            c = '.';
+    if (ziffern.front() == '.')
+        ziffern.insert(ziffern.begin(), '0');
+    double wert = 0;
+    const auto ergebnis = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+    if (ergebnis.ec == std::errc::result_out_of_range || wert > double(hoechstmenge))
+        return Fehler::ZuGross;
+    if (m.captured(1) == QLatin1String("-") && wert != 0)
+        return Fehler::Negativ;
+    return float(wert);
+}
+
+QString anzeigen(float menge) {
+    // The shortest fixed text that reads back as the same float: 12.5 stays "12.5" and 0.1f is
+    // "0.1", not "0.100000001". No group separators, so that the text reads back as it is shown.
+    char puffer[64];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, menge, std::chars_format::fixed);
+    if (fehler != std::errc())
+        return QString();
+    const QLocale locale;
+    QString text = QString::fromLatin1(puffer, ende - puffer);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('-'), locale.negativeSign());
+    return text;
+}
+
+} // namespace Mengeneingabe

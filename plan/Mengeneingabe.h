@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// Reading an amount in grams that the user typed into the plan table. Unlike the search
+// thresholds, the whole text must be the number: "12,5", "12.5" and " 250 " are read; "12 g",
+// "abc" and "1e3" are not.
+namespace Mengeneingabe {
+
+// Above this, an amount is taken for a typing slip; it also keeps every amount a valid int.
+inline constexpr float hoechstmenge = 100000;
+
+enum class Fehler { KeineZahl, Negativ, ZuGross };
+
+// The amount, or why the text is not one.
+std::variant<float, Fehler> lesen(const QString& text);
+
+// The amount as the table shows it, in the user's locale, with no more decimals than it has.
+QString anzeigen(float menge);
+
+} // namespace Mengeneingabe

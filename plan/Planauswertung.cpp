@@ -1,0 +1,394 @@
+#include "Planauswertung.h"
+
+#include "FaceView.h"
+#include "GewichtsverlaufView.h"
+#include "Lokalisierung.h"
+#include "NahrstoffraumView.h"
+#include "WertungView.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Captions of the seventeen shares, by record field.
+const std::array<const char*, Datenmodul::AnzahlFelder> anteilnamen = {
+    "Kalorien",  "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin",
+    "Natrium",   "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",
+    "Vitamin A", "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
+// The stems of the outlet names, by record field.
+const std::array<const char*, Datenmodul::AnzahlFelder> anteilstaemme = {
+    "kal",      "protein",   "fett",      "kohlenhydrate", "ballaststoffe", "cholesterin",
+    "natrium",  "kalium",    "calcium",   "phosphor",      "magnesium",     "eisen",
+    "vitamina", "vitaminb1", "vitaminb2", "vitaminb6",     "vitaminc"};
+
+const std::array<const char*, Datenmodul::AnzahlKennzeichen> kennzeichenstaemme = {
+    "uebergewicht", "diabetes", "gicht", "hkk"};
+const std::array<const char*, Datenmodul::AnzahlKennzeichen> kennzeichennamen = {
+    "Übergewicht", "Diabetes", "Gicht", "HKK"};
+const std::array<const char*, 3> zaehlerendungen = {"pos", "neutral", "neg"};
+
+template <typename W> W* benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLineEdit* anzeigefeld(const QString& name, int breite) {
+    auto* f = benannt(new QLineEdit, name);
+    f->setReadOnly(true);
+    f->setAlignment(Qt::AlignRight);
+    f->setMaximumWidth(breite);
+    return f;
+}
+
+QLineEdit* eingabefeld(const QString& name, int breite) {
+    auto* f = benannt(new QLineEdit, name);
+    f->setAlignment(Qt::AlignRight);
+    f->setMaximumWidth(breite);
+    return f;
+}
+
+QLabel* text(const char* schluessel) {
+    return new QLabel(lokalisiert(QString::fromUtf8(schluessel)));
+}
+
+QString zahlText(double wert, int stellen) {
+    // A value that rounds to zero would otherwise show as "-0,00".
+    if (std::abs(wert) < 0.5 * std::pow(10.0, -stellen))
+        wert = 0;
+    return QLocale().toString(wert, 'f', stellen);
+}
+
+QString mitBruchteil(float wert, int stellen) {
+    const double w = wert;
+    return zahlText(w, std::trunc(w) == w ? 0 : stellen);
+}
+
+// A coloured square with a name, for the legend of the energy split.
+QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
+    auto* eintrag = new QWidget;
+    auto* layout = new QHBoxLayout(eintrag);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* feld = new QLabel;
+    feld->setFixedSize(14, 14);
+    feld->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
+    layout->addWidget(feld);
+    layout->addWidget(new QLabel(name));
+    return eintrag;
+}
+
+QColor zaehlerfarbe(Planbewertung::Zaehlerfarbe farbe) {
+    switch (farbe) {
+    case Planbewertung::Zaehlerfarbe::Gruen:
+        return QColor(0, 255, 0);
+    case Planbewertung::Zaehlerfarbe::Blau:
+        return QColor(0, 0, 255);
+    case Planbewertung::Zaehlerfarbe::Rot:
+        return QColor(255, 0, 0);
+    case Planbewertung::Zaehlerfarbe::Schwarz:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+
+void zaehlerAnzeigen(QLineEdit* feld, const Planbewertung::Zaehler& z) {
+    feld->setText(QLocale().toString(z.anzahl));
+    if (!z.stil) {
+        // Back to the font and colours the field inherits.
+        feld->setFont(QFont());
+        feld->setPalette(QPalette());
+        return;
+    }
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(z.stil->punktgroesse);
+    feld->setFont(schrift);
+    QPalette farben = feld->palette();
+    farben.setColor(QPalette::Text, zaehlerfarbe(z.stil->farbe));
+    feld->setPalette(farben);
+}
+
+// The weight chart with the week labels below it and the kg scale to its left. The chart draws
+// in fixed points from its bottom left corner, so it keeps its size and the labels stand at the
+// same fixed points.
+class Verlaufsrahmen : public QWidget {
+public:
+    static constexpr int links = 36;
+    static constexpr int oben = 8;
+    static constexpr int unten = 22;
+    static constexpr int breite = 322;
+    static constexpr int hoehe = 230;
+
+    explicit Verlaufsrahmen(GewichtsverlaufView* diagramm) {
+        diagramm->setParent(this);
+        diagramm->setGeometry(links, oben, breite, hoehe);
+        setFixedSize(links + breite + 24, oben + hoehe + unten);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics fm(font());
+        const int grundlinie = oben + hoehe;
+        for (int kg = 50; kg <= 200; kg += 50) {
+            const QRect feld(0, grundlinie - kg - fm.height() / 2, links - 6, fm.height());
+            painter.drawText(feld, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(kg));
+        }
+        painter.drawText(QRect(0, 0, links - 6, fm.height()), Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("kg"));
+        const QRect start(links, grundlinie + 4, 80, fm.height());
+        painter.drawText(start, Qt::AlignLeft | Qt::AlignTop, lokalisiert(QStringLiteral("Start")));
+        for (int woche = 1; woche <= 4; ++woche) {
+            const int x = links + 80 * woche;
+            const QRect feld(x - 40, grundlinie + 4, 80, fm.height());
+            painter.drawText(feld, Qt::AlignHCenter | Qt::AlignTop,
+                             lokalisiert(QStringLiteral("Woche %1")).arg(woche));
+        }
+    }
+};
+
+// The energy split with its two captions. The circles sit 45 points above the view's middle with
+// a radius of a fifth of its width, so the view is kept narrow enough for its height; the
+// captions stand under the circles in the room that leaves below them.
+class Kreisrahmen : public QWidget {
+public:
+    static constexpr int unterrand = 90;
+
+    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
+        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
+        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
+                           static_cast<QWidget*>(rechts)})
+            w->setParent(this);
+        links->setAlignment(Qt::AlignCenter);
+        rechts->setAlignment(Qt::AlignCenter);
+    }
+
+    QSize sizeHint() const override { return {400, 250}; }
+    QSize minimumSizeHint() const override { return {200, 170}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
+        const int x = (width() - breite) / 2;
+        m_kreis->setGeometry(x, 0, breite, height());
+        // Level with the circles' lowest point or below it.
+        const int radius = breite / 5;
+        const int y = std::max(height() / 2 - 45 + radius + 6, 0);
+        const int zeile = m_links->sizeHint().height();
+        m_links->setGeometry(x, y, breite / 2, zeile);
+        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
+    }
+
+private:
+    NahrstoffraumView* m_kreis;
+    QLabel* m_links;
+    QLabel* m_rechts;
+};
+
+} // namespace
+
+QString prozentText(float prozent) {
+    return mitBruchteil(prozent, 1);
+}
+
+QString tageText(float tage) {
+    return mitBruchteil(tage, 2);
+}
+
+QString zweiStellen(float wert) {
+    return zahlText(wert, 2);
+}
+
+Planauswertung::Planauswertung(QTabWidget* boxinhalt) {
+    const auto seite = [boxinhalt](QWidget* w, const char* name, const char* titel) {
+        w->setObjectName(QString::fromUtf8(name));
+        boxinhalt->addTab(w, lokalisiert(QString::fromUtf8(titel)));
+    };
+    seite(seiteTagesbedarf(), "tagesbedarfseite", "Tagesbedarf");
+    seite(seiteKennzeichen(), "kennzeichenseite", "Kennzeichen");
+    seite(seiteEnergieverteilung(), "energieverteilungseite", "Energieverteilung");
+    seite(seiteGewichtsprognose(), "gewichtsprognoseseite", "Gewichtsprognose");
+}
+
+QWidget* Planauswertung::seiteTagesbedarf() {
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    // Energy and the nutrients in two columns of rows: caption, share, rating bar.
+    constexpr int linkeZeilen = 9;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
+        const QString stamm = QStringLiteral("gesamt") + QLatin1String(anteilstaemme[size_t(i)]);
+        gesamtfelder[size_t(i)] = anzeigefeld(stamm, 64);
+        gesamtviews[size_t(i)] = benannt(new WertungView, stamm + QStringLiteral("view"));
+        gesamtviews[size_t(i)]->setMinimumWidth(80);
+        const int zeile = i % linkeZeilen;
+        const int spalte = (i / linkeZeilen) * 5;
+        grid->addWidget(text(anteilnamen[size_t(i)]), zeile, spalte);
+        grid->addWidget(gesamtfelder[size_t(i)], zeile, spalte + 1);
+        grid->addWidget(new QLabel(QStringLiteral("%")), zeile, spalte + 2);
+        grid->addWidget(gesamtviews[size_t(i)], zeile, spalte + 3);
+    }
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(8, 1);
+    grid->setColumnMinimumWidth(4, 12);
+
+    auto* urteil = new QGroupBox(lokalisiert(QStringLiteral("Gesamtbeurteilung")));
+    auto* urteilLayout = new QVBoxLayout(urteil);
+    planbeurteilungfaceview = benannt(new FaceView, QStringLiteral("planbeurteilungfaceview"));
+    planbeurteilungfaceview->setFixedSize(64, 64);
+    planbeurteilungfaceview->setImage(QPixmap(QStringLiteral(":/bilder/smile.png")));
+    planbeurteilungfaceview->setImage2(QPixmap(QStringLiteral(":/bilder/nocrie-nosmile.png")));
+    planbeurteilungfaceview->setImage3(QPixmap(QStringLiteral(":/bilder/crie.png")));
+    planbeurteilungfaceview->entscheidung(1);
+    urteilLayout->addStretch();
+    urteilLayout->addWidget(planbeurteilungfaceview, 0, Qt::AlignCenter);
+    urteilLayout->addStretch();
+
+    layout->addLayout(grid, 1);
+    layout->addWidget(urteil);
+    return page;
+}
+
+QWidget* Planauswertung::seiteKennzeichen() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* erklaerung = text("Anzahl der Lebensmittel im Plan nach ihren Kennzeichen");
+    erklaerung->setWordWrap(true);
+    layout->addWidget(erklaerung);
+    auto* grid = new QGridLayout;
+    const std::array<const char*, 3> spalten = {"geeignet (+)", "neutral (0)", "ungeeignet (-)"};
+    for (size_t s = 0; s < spalten.size(); ++s)
+        grid->addWidget(text(spalten[s]), 0, int(s) + 1, Qt::AlignHCenter);
+    for (size_t k = 0; k < kennzeichenfelder.size(); ++k) {
+        grid->addWidget(text(kennzeichennamen[k]), int(k) + 1, 0);
+        for (size_t s = 0; s < 3; ++s) {
+            auto* feld = anzeigefeld(
+                QLatin1String(kennzeichenstaemme[k]) + QLatin1String(zaehlerendungen[s]), 80);
+            feld->setAlignment(Qt::AlignCenter);
+            feld->setMinimumHeight(24);
+            kennzeichenfelder[k][s] = feld;
+            grid->addWidget(feld, int(k) + 1, int(s) + 1);
+        }
+    }
+    grid->setColumnStretch(4, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* Planauswertung::seiteEnergieverteilung() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
+    layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
+    auto* legende = new QHBoxLayout;
+    legende->addStretch();
+    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
+    legende->addWidget(
+        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
+    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
+    legende->addStretch();
+    layout->addLayout(legende);
+    return page;
+}
+
+QWidget* Planauswertung::seiteGewichtsprognose() {
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+
+    auto* werte = new QFormLayout;
+    Kalorienbedarf = anzeigefeld(QStringLiteral("Kalorienbedarf"), 90);
+    Kalorienerrechnet = anzeigefeld(QStringLiteral("Kalorienerrechnet"), 90);
+    Tage = eingabefeld(QStringLiteral("Tage"), 90);
+    Wunschaenderung = eingabefeld(QStringLiteral("Wunschaenderung"), 90);
+    Wunschaenderung->setPlaceholderText(QStringLiteral("±kg"));
+    Gewichtsverlust = anzeigefeld(QStringLiteral("Gewichtsverlust"), 90);
+    BMI = anzeigefeld(QStringLiteral("BMI"), 90);
+    BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
+    werte->addRow(text("Kalorienbedarf (kcal)"), Kalorienbedarf);
+    werte->addRow(text("Kalorien im Plan (kcal)"), Kalorienerrechnet);
+    werte->addRow(text("Tage"), Tage);
+    werte->addRow(text("Gewünschte Änderung (kg)"), Wunschaenderung);
+    werte->addRow(text("Gewichtsänderung (kg)"), Gewichtsverlust);
+    werte->addRow(text("BMI jetzt"), BMI);
+    werte->addRow(text("BMI danach"), BMIneu);
+    auto* links = new QVBoxLayout;
+    links->addLayout(werte);
+    links->addStretch();
+    layout->addLayout(links);
+
+    gewichtview = benannt(new GewichtsverlaufView, QStringLiteral("gewichtview"));
+    auto* verlauf =
+        new QGroupBox(lokalisiert(QStringLiteral("Gewicht in den nächsten vier Wochen")));
+    auto* verlaufLayout = new QVBoxLayout(verlauf);
+    verlaufLayout->addWidget(new Verlaufsrahmen(gewichtview), 0, Qt::AlignCenter);
+    layout->addWidget(verlauf, 1);
+
+    Kalorienbedarf->setText(QLocale().toString(m_kalorienbedarf));
+    Kalorienerrechnet->setText(QLocale().toString(m_kalorienerrechnet));
+    Tage->setText(tageText(m_tage));
+    return page;
+}
+
+void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
+    m_planLeer = e.leer;
+    m_kalorienerrechnet = e.kalorienerrechnet;
+    Kalorienerrechnet->setText(QLocale().toString(e.kalorienerrechnet));
+    for (size_t i = 0; i < e.anteile.size(); ++i) {
+        const Planbewertung::Anteil& a = e.anteile[i];
+        gesamtfelder[i]->setText(prozentText(a.prozent));
+        if (a.balken.farbcode)
+            gesamtviews[i]->drawaRect(*a.balken.farbcode);
+        if (a.balken.laenge)
+            gesamtviews[i]->drawabalken(*a.balken.laenge);
+    }
+    for (size_t k = 0; k < e.kennzeichen.size(); ++k) {
+        zaehlerAnzeigen(kennzeichenfelder[k][0], e.kennzeichen[k].pos);
+        zaehlerAnzeigen(kennzeichenfelder[k][1], e.kennzeichen[k].neutral);
+        zaehlerAnzeigen(kennzeichenfelder[k][2], e.kennzeichen[k].neg);
+    }
+    kreisansicht->wert1(e.anteilProtein);
+    kreisansicht->wert2(e.anteilKohlenhydrate);
+    kreisansicht->wert3(e.anteilFett);
+    planbeurteilungfaceview->entscheidung(e.gesicht);
+}
+
+void Planauswertung::kalorienbedarfAnzeigen(int kcal) {
+    m_kalorienbedarf = kcal;
+    Kalorienbedarf->setText(QLocale().toString(kcal));
+}
+
+void Planauswertung::tageAnzeigen(float tage) {
+    m_tage = tage;
+    Tage->setText(tageText(tage));
+}
+
+void Planauswertung::bmiAnzeigen(float bmi) {
+    BMI->setText(zweiStellen(bmi));
+}
+
+void Planauswertung::prognoseAnzeigen(const Gewichtsprognose::Verlust& v) {
+    tageAnzeigen(v.tage);
+    Gewichtsverlust->setText(zweiStellen(v.gewichtsverlust));
+    bmiAnzeigen(v.bmi);
+    BMIneu->setText(zweiStellen(v.bmineu));
+    gewichtview->wert1(v.diagrammgewicht);
+    gewichtview->wert2(v.diagrammbedarf);
+    gewichtview->wert3(v.diagrammzufuhr);
+    gewichtview->wert4(v.diagrammgroesse);
+}

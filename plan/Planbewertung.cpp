@@ -1,0 +1,266 @@
+#include "Planbewertung.h"
+
+#include "Ganzzahl.h"
+#include "Wertungsstufe.h"
+
+#include <algorithm>
+
+namespace Planbewertung {
+
+namespace {
+
+constexpr int anzahl = Datenmodul::AnzahlFelder;
+
+// The colour classes of the rating bars.
+enum class Farbklasse { Energie, Ballaststoffe, Cholesterin, Mineralstoff, Eisen, Vitamin };
+constexpr std::array<Farbklasse, anzahl> farbklassen = {
+    Farbklasse::Energie,      Farbklasse::Energie,       Farbklasse::Energie,
+    Farbklasse::Energie,      Farbklasse::Ballaststoffe, Farbklasse::Cholesterin,
+    Farbklasse::Mineralstoff, Farbklasse::Mineralstoff,  Farbklasse::Mineralstoff,
+    Farbklasse::Mineralstoff, Farbklasse::Mineralstoff,  Farbklasse::Eisen,
+    Farbklasse::Vitamin,      Farbklasse::Vitamin,       Farbklasse::Vitamin,
+    Farbklasse::Vitamin,      Farbklasse::Vitamin};
+
+// The ranges that earn a point; they differ from the colour classes.
+enum class Punktbereich { Normal, Ballaststoffe, Cholesterin, VitaminA };
+constexpr std::array<Punktbereich, anzahl> punktbereiche = {
+    Punktbereich::Normal,   Punktbereich::Normal,        Punktbereich::Normal,
+    Punktbereich::Normal,   Punktbereich::Ballaststoffe, Punktbereich::Cholesterin,
+    Punktbereich::Normal,   Punktbereich::Normal,        Punktbereich::Normal,
+    Punktbereich::Normal,   Punktbereich::Normal,        Punktbereich::Normal,
+    Punktbereich::VitaminA, Punktbereich::Normal,        Punktbereich::Normal,
+    Punktbereich::Normal,   Punktbereich::Normal};
+
+// The daily need of the nutrients after the three energy-giving ones, in the record's units. The
+// three B vitamins are divided in double precision.
+struct Bedarf {
+    float einfach;
+    double doppelt;
+};
+constexpr std::array<Bedarf, anzahl> bedarf = {{{0, 0},
+                                                {0, 0},
+                                                {0, 0},
+                                                {0, 0},
+                                                {30, 0},
+                                                {200, 0},
+                                                {550, 0},
+                                                {2000, 0},
+                                                {1000, 0},
+                                                {1400, 0},
+                                                {350, 0},
+                                                {12, 0},
+                                                {1000, 0},
+                                                {0, 1.2},
+                                                {0, 1.6},
+                                                {0, 1.7},
+                                                {100, 0}}};
+
+// None where the percentage falls in no class (it is not a number); the bar then stays.
+std::optional<int> farbcode(Farbklasse klasse, float p) {
+    const auto gruen = balkenfarbcode(Wertungsstufe::gut);
+    const auto blau = balkenfarbcode(Wertungsstufe::mittel);
+    const auto rot = balkenfarbcode(Wertungsstufe::schlecht);
+    switch (klasse) {
+    case Farbklasse::Energie:
+        if (p >= 70 && p < 110)
+            return gruen;
+        if ((p >= 30 && p < 70) || (p >= 110 && p < 120))
+            return blau;
+        if (p < 30 || p >= 120)
+            return rot;
+        break;
+    case Farbklasse::Ballaststoffe:
+        if (p >= 70)
+            return gruen;
+        if (p >= 30 && p < 70)
+            return blau;
+        if (p < 30)
+            return rot;
+        break;
+    case Farbklasse::Cholesterin:
+        if (p >= 70 && p <= 100)
+            return gruen;
+        if (p >= 30 && p < 70)
+            return blau;
+        if (p < 30 || p > 100)
+            return rot;
+        break;
+    case Farbklasse::Mineralstoff:
+        // Exactly 120 counts as still acceptable.
+        if (p >= 70 && p <= 100)
+            return gruen;
+        if ((p >= 40 && p < 70) || (p > 100 && p <= 120))
+            return blau;
+        if (p < 40 || p > 120)
+            return rot;
+        break;
+    case Farbklasse::Eisen:
+        // More iron than the need is bad, exactly 120 included.
+        if (p >= 70 && p <= 100)
+            return gruen;
+        if (p >= 40 && p < 70)
+            return blau;
+        if (p < 40 || p > 100)
+            return rot;
+        break;
+    case Farbklasse::Vitamin:
+        if (p >= 70 && p <= 120)
+            return gruen;
+        if ((p >= 40 && p < 70) || (p > 120 && p <= 140))
+            return blau;
+        if (p < 40 || p > 140)
+            return rot;
+        break;
+    }
+    return std::nullopt;
+}
+
+bool punkt(Punktbereich bereich, float p) {
+    switch (bereich) {
+    case Punktbereich::Normal:
+        return p >= 70 && p < 110;
+    case Punktbereich::Ballaststoffe:
+        return p >= 70;
+    case Punktbereich::Cholesterin:
+        return p >= 30 && p <= 70;
+    case Punktbereich::VitaminA:
+        return p >= 70 && p < 100;
+    }
+    return false;
+}
+
+Anteil anteil(int feld, float prozent) {
+    Anteil a;
+    a.prozent = prozent;
+    if (const auto code = farbcode(farbklassen[size_t(feld)], prozent)) {
+        a.balken.farbcode = code;
+        a.balken.laenge = abschneiden(prozent);
+    }
+    a.punkt = punkt(punktbereiche[size_t(feld)], prozent);
+    return a;
+}
+
+// Protein, fat and carbohydrate against their part of the energy target, in whole numbers: the
+// nutrient's energy and the target's part are truncated first.
+float ganzzahligerAnteil(float energieDesNaehrstoffs, int energieziel, double teil) {
+    const qint64 d = abschneiden(double(energieziel) * teil);
+    if (d == 0)
+        return 0;
+    return float(qint64(abschneiden(energieDesNaehrstoffs)) * 100 / d);
+}
+
+float anteilAmBedarf(float summe, const Bedarf& b) {
+    if (b.doppelt != 0)
+        return float(double(100.0f * summe) / b.doppelt);
+    return 100.0f * summe / b.einfach;
+}
+
+// The count that outnumbers both others is written large and in colour, the others small and
+// black; with a tie for the most all three stay plain.
+void hervorheben(Kennzeichenzaehlung& z) {
+    constexpr Zaehlerstil klein{Zaehlerfarbe::Schwarz, 9};
+    const int pos = z.pos.anzahl;
+    const int neutral = z.neutral.anzahl;
+    const int neg = z.neg.anzahl;
+    if (pos > neutral && pos > neg) {
+        z.pos.stil = Zaehlerstil{Zaehlerfarbe::Gruen, 11};
+        z.neutral.stil = klein;
+        z.neg.stil = klein;
+    } else if (neutral > pos && neutral > neg) {
+        z.neutral.stil = Zaehlerstil{Zaehlerfarbe::Blau, 12};
+        z.pos.stil = klein;
+        z.neg.stil = klein;
+    } else if (neg > pos && neg > neutral) {
+        z.neg.stil = Zaehlerstil{Zaehlerfarbe::Rot, 12};
+        z.pos.stil = klein;
+        z.neutral.stil = klein;
+    }
+    z.guenstig = pos > neutral && pos > neg;
+}
+
+} // namespace
+
+Nachschlagen nachschlagenIn(const Lebensmittelverzeichnis& datenbank,
+                            const Lebensmittelverzeichnis& eigene) {
+    return [&datenbank, &eigene](const QString& name) -> const Datenmodul* {
+        if (const auto it = datenbank.constFind(name); it != datenbank.constEnd())
+            return &*it;
+        if (const auto it = eigene.constFind(name); it != eigene.constEnd())
+            return &*it;
+        return nullptr;
+    };
+}
+
+Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
+                  const Nachschlagen& nachschlagen, int energieziel) {
+    Ergebnis e;
+    const size_t n = std::min(namen.size(), mengen.size());
+    if (n == 0) {
+        // Empty bars, with the colour they had.
+        for (Anteil& a : e.anteile)
+            a.balken.laenge = 0;
+    } else {
+        e.leer = false;
+        float energie = 0;
+        std::array<float, anzahl> summe{};
+        for (size_t i = 0; i < n; ++i) {
+            const Datenmodul* r = nachschlagen(namen[i]);
+            if (!r)
+                continue;
+            const float faktor = mengen[i] / 100.0f;
+            energie += (4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett()) * faktor;
+            for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
+                summe[size_t(feld)] += r->wert(Datenmodul::Feld(feld)) * faktor;
+            for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
+                const Datenmodul::Text& zeichen = r->kennzeichen(Datenmodul::Kennzeichen(k));
+                if (!zeichen)
+                    continue;
+                Kennzeichenzaehlung& z = e.kennzeichen[size_t(k)];
+                if (*zeichen == u"+")
+                    ++z.pos.anzahl;
+                else if (*zeichen == u"0")
+                    ++z.neutral.anzahl;
+                else if (*zeichen == u"-")
+                    ++z.neg.anzahl;
+            }
+        }
+
+        e.energie = energie;
+        e.kalorienerrechnet = abschneiden(energie);
+        e.anteile[Datenmodul::Kal] =
+            anteil(Datenmodul::Kal, energieziel == 0 ? 0 : 100.0f * energie / float(energieziel));
+
+        const float protein = summe[Datenmodul::Protein];
+        const float fett = summe[Datenmodul::Fett];
+        const float kh = summe[Datenmodul::Kh];
+        if (energie != 0) {
+            e.anteilProtein = 4.0f * protein * 100.0f / energie;
+            e.anteilFett = 9.0f * fett * 100.0f / energie;
+            e.anteilKohlenhydrate = 4.0f * kh * 100.0f / energie;
+        }
+        e.anteile[Datenmodul::Protein] =
+            anteil(Datenmodul::Protein, ganzzahligerAnteil(4.0f * protein, energieziel, 0.2));
+        e.anteile[Datenmodul::Fett] =
+            anteil(Datenmodul::Fett, ganzzahligerAnteil(9.0f * fett, energieziel, 0.3));
+        e.anteile[Datenmodul::Kh] =
+            anteil(Datenmodul::Kh, ganzzahligerAnteil(4.0f * kh, energieziel, 0.5));
+        for (int feld = Datenmodul::Bs; feld < anzahl; ++feld)
+            e.anteile[size_t(feld)] =
+                anteil(feld, anteilAmBedarf(summe[size_t(feld)], bedarf[size_t(feld)]));
+
+        for (Kennzeichenzaehlung& z : e.kennzeichen)
+            hervorheben(z);
+    }
+
+    e.punkte = int(std::count_if(e.anteile.begin(), e.anteile.end(),
+                                 [](const Anteil& a) { return a.punkt; })) +
+               int(std::count_if(e.kennzeichen.begin(), e.kennzeichen.end(),
+                                 [](const Kennzeichenzaehlung& z) { return z.guenstig; }));
+    const Wertungsstufe stufe = e.punkte > 16   ? Wertungsstufe::gut
+                                : e.punkte >= 9 ? Wertungsstufe::mittel
+                                                : Wertungsstufe::schlecht;
+    e.gesicht = gesichtsnummer(stufe);
+    return e;
+}
+
+} // namespace Planbewertung

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Datenmodul.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+// The evaluation of a day's plan against the daily need: the shares of the need with their rating
+// bars, the counts of the disease marks, the energy split and the overall judgement. Plain
+// arithmetic over the entries; the plan window only shows the result.
+namespace Planbewertung {
+
+// The food record of an entry's name, or none for a name found in no store.
+using Nachschlagen = std::function<const Datenmodul*(const QString&)>;
+
+// Looks a name up in the database first, then in the own foods. Both must outlive the result.
+Nachschlagen nachschlagenIn(const Lebensmittelverzeichnis& datenbank,
+                            const Lebensmittelverzeichnis& eigene);
+
+// A rating bar's new colour code (1 red, 2 blue, 3 green) and length (percent, truncated); where
+// one is none the bar keeps what it has.
+struct Balken {
+    std::optional<int> farbcode;
+    std::optional<int> laenge;
+};
+
+// One of the seventeen shares of the daily need, in percent.
+struct Anteil {
+    float prozent = 0;
+    Balken balken;
+    bool punkt = false; // within its scoring range
+};
+
+// How a mark count is written when one count of its mark outnumbers the other two.
+enum class Zaehlerfarbe { Schwarz, Gruen, Blau, Rot };
+struct Zaehlerstil {
+    Zaehlerfarbe farbe;
+    int punktgroesse;
+    bool operator==(const Zaehlerstil&) const = default;
+};
+
+struct Zaehler {
+    int anzahl = 0;
+    std::optional<Zaehlerstil> stil; // none: plain text
+};
+
+// How many entries carry one disease mark as "+", "0" and "-".
+struct Kennzeichenzaehlung {
+    Zaehler pos;
+    Zaehler neutral;
+    Zaehler neg;
+    bool guenstig = false; // more "+" than either of the others
+};
+
+struct Ergebnis {
+    bool leer = true;
+    // Energy of protein, carbohydrate and fat over the plan, and the same truncated to kcal.
+    float energie = 0;
+    int kalorienerrechnet = 0;
+    // By record field: energy first, then the sixteen nutrients in record order.
+    std::array<Anteil, Datenmodul::AnzahlFelder> anteile{};
+    // By mark: overweight, diabetes, gout, HKK.
+    std::array<Kennzeichenzaehlung, Datenmodul::AnzahlKennzeichen> kennzeichen{};
+    // Percent of the plan's energy from protein, carbohydrate and fat.
+    float anteilProtein = 0;
+    float anteilKohlenhydrate = 0;
+    float anteilFett = 0;
+    int punkte = 0;  // 0 to 21
+    int gesicht = 3; // 1 good, 2 middling, 3 bad
+};
+
+// Entry i is namen[i] with mengen[i] grams; energieziel is the daily energy target in kcal.
+Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
+                  const Nachschlagen& nachschlagen, int energieziel);
+
+} // namespace Planbewertung

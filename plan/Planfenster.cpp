@@ -1,0 +1,109 @@
+#include "Planfenster.h"
+
+#include "Lokalisierung.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* benannt(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Planmodul1"));
+    setWindowTitle(lokalisiert(QStringLiteral("Tagesplan")));
+
+    PlanTabelle = benannt(new QTableView, "PlanTabelle");
+    PlanTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PlanTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlanTabelle->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::SelectedClicked);
+    PlanTabelle->setDragEnabled(true);
+    PlanTabelle->setAcceptDrops(true);
+    PlanTabelle->setDragDropMode(QAbstractItemView::DragDrop);
+    PlanTabelle->setDefaultDropAction(Qt::CopyAction);
+    PlanTabelle->setDragDropOverwriteMode(false);
+    PlanTabelle->setDropIndicatorShown(true);
+    PlanTabelle->setAlternatingRowColors(true);
+    PlanTabelle->verticalHeader()->hide();
+    PlanTabelle->horizontalHeader()->setSectionsMovable(false);
+
+    Lebensmittelentfernen =
+        benannt(new QPushButton(lokalisiert(QStringLiteral("Lebensmittel entfernen"))),
+                "Lebensmittelentfernen");
+    tabgroesseaendern = benannt(new QSlider(Qt::Horizontal), "tabgroesseaendern");
+    tabgroesseaendern->setRange(20, 120);
+    tabgroesseaendern->setValue(60);
+    tabgroesseaendern->setMaximumWidth(160);
+    tabgroesseaendern->setToolTip(lokalisiert(QStringLiteral("Spaltenbreite und Zeilenhöhe")));
+    druckenknopf =
+        benannt(new QPushButton(lokalisiert(QStringLiteral("Drucken …"))), "druckenknopf");
+
+    druckenAktion =
+        benannt(new QAction(lokalisiert(QStringLiteral("Drucken …")), this), "druckenAktion");
+    druckenAktion->setShortcut(QKeySequence::Print);
+    druckenAktion->setShortcutContext(Qt::WindowShortcut);
+    addAction(druckenAktion);
+    // Del removes the selected entry while the table has the focus; an open amount editor
+    // keeps the key for itself.
+    entfernenAktion =
+        benannt(new QAction(lokalisiert(QStringLiteral("Lebensmittel entfernen")), PlanTabelle),
+                "entfernenAktion");
+    entfernenAktion->setShortcut(QKeySequence::Delete);
+    entfernenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    PlanTabelle->addAction(entfernenAktion);
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(QKeySequence::Close);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    addAction(schliessen);
+
+    boxinhalt = benannt(new QTabWidget, "boxinhalt");
+
+    auto* tabellenbereich = benannt(new QWidget, "scroller");
+    auto* tabellenLayout = new QVBoxLayout(tabellenbereich);
+    tabellenLayout->setContentsMargins(0, 0, 0, 0);
+    tabellenLayout->addWidget(PlanTabelle);
+
+    auto* auswertung = benannt(new QWidget, "analyseview");
+    auto* auswertungLayout = new QVBoxLayout(auswertung);
+    auswertungLayout->setContentsMargins(0, 0, 0, 0);
+    auswertungLayout->addWidget(boxinhalt);
+
+    auto* teiler = benannt(new QSplitter(Qt::Vertical), "analysedrawer");
+    teiler->addWidget(tabellenbereich);
+    teiler->addWidget(auswertung);
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 1);
+    teiler->setChildrenCollapsible(false);
+    teiler->setSizes({380, 320});
+
+    auto* leiste = benannt(new QWidget, "box");
+    auto* leistenLayout = new QHBoxLayout(leiste);
+    leistenLayout->setContentsMargins(0, 0, 0, 0);
+    leistenLayout->addWidget(Lebensmittelentfernen);
+    leistenLayout->addSpacing(16);
+    leistenLayout->addWidget(new QLabel(lokalisiert(QStringLiteral("Spaltengröße:"))));
+    leistenLayout->addWidget(tabgroesseaendern);
+    leistenLayout->addStretch();
+    leistenLayout->addWidget(druckenknopf);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(teiler, 1);
+    layout->addWidget(leiste);
+
+    resize(1100, 750);
+}

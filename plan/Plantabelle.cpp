@@ -1,0 +1,185 @@
+#include "Plantabelle.h"
+
+#include "Lokalisierung.h"
+#include "Mengeneingabe.h"
+#include "Planmodul.h"
+
+#include <QLocale>
+#include <QMimeData>
+
+#include <array>
+
+namespace {
+
+constexpr int nameSpalte = 0;
+constexpr int mengenSpalte = 1;
+constexpr int ersteWertspalte = 2;
+constexpr int ersteKennzeichenspalte = ersteWertspalte + Datenmodul::AnzahlFelder;
+constexpr int anzahlSpalten = ersteKennzeichenspalte + Datenmodul::AnzahlKennzeichen;
+
+struct Spaltentitel {
+    const char* titel;
+    const char* einheit; // empty for none
+};
+
+const std::array<Spaltentitel, anzahlSpalten> titel = {{
+    {"Lebensmittel", ""},   {"Menge", "g"},        {"Energie", "kcal"},
+    {"Eiweiß", "g"},        {"Fett", "g"},         {"Kohlenhydrate", "g"},
+    {"Ballaststoffe", "g"}, {"Cholesterin", "mg"}, {"Natrium", "mg"},
+    {"Kalium", "mg"},       {"Calcium", "mg"},     {"Phosphor", "mg"},
+    {"Magnesium", "mg"},    {"Eisen", "mg"},       {"Vitamin A", "µg"},
+    {"Vitamin B1", "mg"},   {"Vitamin B2", "mg"},  {"Vitamin B6", "mg"},
+    {"Vitamin C", "mg"},    {"Übergewicht", ""},   {"Diabetes", ""},
+    {"Gicht", ""},          {"HKK", ""},
+}};
+
+// Two decimals for the trace values, one for everything else.
+int nachkommastellen(Datenmodul::Feld feld) {
+    switch (feld) {
+    case Datenmodul::Fe:
+    case Datenmodul::B1:
+    case Datenmodul::B2:
+    case Datenmodul::B6:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+const QStringList& Plantabelle::kennungen() {
+    static const QStringList k = {
+        QStringLiteral("name"),    QStringLiteral("menge"),        QStringLiteral("kal"),
+        QStringLiteral("protein"), QStringLiteral("fett"),         QStringLiteral("kh"),
+        QStringLiteral("bs"),      QStringLiteral("chol"),         QStringLiteral("na"),
+        QStringLiteral("ka"),      QStringLiteral("ca"),           QStringLiteral("ph"),
+        QStringLiteral("ma"),      QStringLiteral("fe"),           QStringLiteral("vita"),
+        QStringLiteral("b1"),      QStringLiteral("b2"),           QStringLiteral("b6"),
+        QStringLiteral("vitc"),    QStringLiteral("uebergewicht"), QStringLiteral("diabetes"),
+        QStringLiteral("gicht"),   QStringLiteral("hkk")};
+    return k;
+}
+
+Plantabelle::Plantabelle(Planmodul& plan) : QAbstractTableModel(&plan), m_plan(plan) {}
+
+void Plantabelle::neuLaden() {
+    beginResetModel();
+    endResetModel();
+}
+
+void Plantabelle::zeileGeaendert(int zeile) {
+    emit dataChanged(index(zeile, 0), index(zeile, anzahlSpalten - 1));
+}
+
+int Plantabelle::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_plan.PlanArray.size());
+}
+
+int Plantabelle::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : anzahlSpalten;
+}
+
+QString Plantabelle::anzeige(int spalte, int zeile) const {
+    if (spalte == mengenSpalte)
+        return Mengeneingabe::anzeigen(m_plan.mengenarray[zeile]);
+    const Datenmodul* r = m_plan.lebensmittel(m_plan.PlanArray[zeile]);
+    if (spalte == nameSpalte)
+        return r ? lokalisiert(r->name().value_or(QString())) : QString();
+    if (spalte >= ersteKennzeichenspalte)
+        return r ? r->kennzeichen(Datenmodul::Kennzeichen(spalte - ersteKennzeichenspalte))
+                       .value_or(QString())
+                 : QString();
+    const auto feld = Datenmodul::Feld(spalte - ersteWertspalte);
+    const float je100g = r ? r->wert(feld) : 0.0f;
+    const float wert = je100g * (m_plan.mengenarray[zeile] / 100.0f);
+    return QLocale().toString(double(wert), 'f', nachkommastellen(feld));
+}
+
+QVariant Plantabelle::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_plan.PlanArray.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return anzeige(index.column(), index.row());
+    case Qt::TextAlignmentRole:
+        if (index.column() == nameSpalte)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        if (index.column() >= ersteKennzeichenspalte)
+            return QVariant::fromValue(Qt::AlignCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool Plantabelle::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || index.column() != mengenSpalte)
+        return false;
+    return m_plan.mengeAendern(index.row(), value.toString());
+}
+
+QVariant Plantabelle::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= anzahlSpalten)
+        return {};
+    if (role == KennungRolle)
+        return kennungen()[section];
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const Spaltentitel& t = titel[size_t(section)];
+    QString text = lokalisiert(QString::fromUtf8(t.titel));
+    if (*t.einheit)
+        text += QStringLiteral("\n(%1)").arg(QString::fromUtf8(t.einheit));
+    return text;
+}
+
+Qt::ItemFlags Plantabelle::flags(const QModelIndex& index) const {
+    // Everywhere a drop is taken: onto a row, between rows and below the last one.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f =
+        Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (index.column() == mengenSpalte)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QStringList Plantabelle::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* Plantabelle::mimeData(const QModelIndexList& indexes) const {
+    int zeile = -1;
+    for (const QModelIndex& i : indexes)
+        if (i.isValid() && (zeile < 0 || i.row() < zeile))
+            zeile = i.row();
+    if (zeile < 0 || zeile >= m_plan.PlanArray.size())
+        return nullptr;
+    auto* daten = new QMimeData;
+    daten->setText(m_plan.PlanArray[zeile]);
+    return daten;
+}
+
+Qt::DropActions Plantabelle::supportedDragActions() const {
+    return Qt::CopyAction;
+}
+
+Qt::DropActions Plantabelle::supportedDropActions() const {
+    return Qt::CopyAction;
+}
+
+bool Plantabelle::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                               const QModelIndex& parent) {
+    if (action == Qt::IgnoreAction || !data->hasText())
+        return false;
+    // Dropped onto a row, the food lands after it; between rows it lands there; below the last
+    // row, at the end.
+    int zeile = row;
+    if (parent.isValid())
+        zeile = parent.row() + 1;
+    else if (zeile < 0)
+        zeile = rowCount();
+    m_plan.hinzufuegen(data->text(), zeile);
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "Plandruck.h"
+
+#include "Druckausgabe.h"
+#include "Koerperwerte.h"
+#include "Lokalisierung.h"
+#include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+#include "Planmodulprint.h"
+
+#include <QTabWidget>
+
+#include <QPrinter>
+
+namespace Plandruck {
+namespace {
+
+QSizeF papier(const QPrinter& drucker) {
+    return drucker.paperRect(QPrinter::Point).size();
+}
+
+} // namespace
+
+void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
+    const int wahl =
+        Meldung::zeigen(fenster, {QMessageBox::Question,
+                                  lokalisiert(QStringLiteral("Drucken")),
+                                  lokalisiert(QStringLiteral("Was moechten Sie drucken ? ")),
+                                  {lokalisiert(QStringLiteral("Einfache Liste")),
+                                   lokalisiert(QStringLiteral("Detaillierte Liste")),
+                                   lokalisiert(QStringLiteral("Grafische Darstellung"))}});
+    switch (wahl) {
+    case 0:
+        drucken(plan, fenster);
+        break;
+    case 1:
+        drucken3(plan, fenster);
+        break;
+    case 2:
+        if (plan.boxinhalt)
+            drucken2(plan.boxinhalt);
+        break;
+    default: // the alert was closed without a choice
+        break;
+    }
+}
+
+void druckenentscheidung(Planmodul& plan) {
+    QWidget* fenster = plan.fenster();
+    druckenentscheidung({plan.PlanArray, plan.mengenarray, &plan.Dictionary, &plan.KundenDictionary,
+                         Koerperwerte::uebergabekal, plan.planfenster()->boxinhalt},
+                        fenster);
+}
+
+void drucken(const Druckplan& plan, QWidget* fenster) {
+    const QList<int> mengen = ganzeMengen(plan);
+    const QList<int> kals = kalorienuebergabe(plan);
+    Druckausgabe::ausgeben(
+        fenster, lokalisiert(QStringLiteral("Einfache Liste")), [&](QPrinter& d) {
+            Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, papier(d)).drucken(d);
+        });
+}
+
+void drucken3(const Druckplan& plan, QWidget* fenster) {
+    const QList<int> mengen = ganzeMengen(plan);
+    const QList<int> kals = kalorienuebergabe(plan);
+    const Planmodulprint::Detaillisten werte = detaillisten(plan);
+    Druckausgabe::ausgeben(
+        fenster, lokalisiert(QStringLiteral("Detaillierte Liste")), [&](QPrinter& d) {
+            Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, werte, papier(d))
+                .drucken(d);
+        });
+}
+
+void drucken2(QWidget* boxinhalt) {
+    Druckausgabe::ansichtDrucken(boxinhalt, lokalisiert(QStringLiteral("Grafische Darstellung")));
+}
+
+} // namespace Plandruck

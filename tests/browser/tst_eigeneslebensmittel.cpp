@@ -1,0 +1,456 @@
+// The own-food editor as a user meets it: entering a food in the input sheet, correcting the
+// display in the save box, deleting, and what the list, the file and the plan then hold.
+#include "AppController.h"
+#include "Datenordner.h"
+#include "Hauptfenster.h"
+#include "Lebensmittelarchiv.h"
+#include "Lebensmittelspeicher.h"
+#include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+#include "Planzugang.h"
+#include "Werkzeugleiste.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Datenmodul lebensmittel(const QString& name,
+                        std::initializer_list<std::pair<Datenmodul::Feld, float>> werte) {
+    Datenmodul d;
+    d.setName(name);
+    for (const auto& [feld, wert] : werte)
+        d.setWert(feld, wert);
+    for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+        d.setKennzeichen(Datenmodul::Kennzeichen(k), QStringLiteral("0"));
+    return d;
+}
+
+// Rows: 0 Apfel, 1 Milch, 2 Salz.
+Lebensmittelverzeichnis datenbank() {
+    using D = Datenmodul;
+    Lebensmittelverzeichnis v;
+    for (const Datenmodul& d : {
+             lebensmittel("Apfel", {{D::Kal, 52}, {D::Protein, 0.3f}, {D::Kh, 11.4f}}),
+             lebensmittel("Milch", {{D::Kal, 64}, {D::Protein, 3.2f}, {D::Fett, 3.5f}}),
+             lebensmittel("Salz", {{D::Na, 38758}}),
+         })
+        v.insert(*d.name(), d);
+    return v;
+}
+
+// Rows: 0 Apfelkuchen, 1 Zwieback. Apfelkuchen's iron shows rounded, its fibre is 0.
+Lebensmittelverzeichnis eigene() {
+    using D = Datenmodul;
+    Lebensmittelverzeichnis v;
+    for (const Datenmodul& d : {
+             lebensmittel("Apfelkuchen", {{D::Kal, 300},
+                                          {D::Protein, 3.2f},
+                                          {D::Kh, 40.5f},
+                                          {D::Fett, 10.9f},
+                                          {D::Fe, 0.123f}}),
+             lebensmittel("Zwieback", {{D::Kal, 380}, {D::Protein, 10}}),
+         })
+        v.insert(*d.name(), d);
+    return v;
+}
+
+void vergleichen(const Datenmodul& a, const Datenmodul& b) {
+    QCOMPARE(a.name(), b.name());
+    for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+        QCOMPARE(a.wert(Datenmodul::Feld(f)), b.wert(Datenmodul::Feld(f)));
+    for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+        QCOMPARE(a.kennzeichen(Datenmodul::Kennzeichen(k)),
+                 b.kennzeichen(Datenmodul::Kennzeichen(k)));
+}
+
+// Stands in for the plan window and notes what the browser hands it.
+struct Planattrappe : Planzugang {
+    QList<Datenmodul> gesichert;
+    QStringList geloescht;
+    void showWindow() override {}
+    void nameimportvontoolbar(const QString&) override {}
+    void umschreibungMitName(const Datenmodul& r) override { gesichert << r; }
+    void loeschenvonkundeneintraegen(const QString& name) override { geloescht << name; }
+};
+
+} // namespace
+
+class EigenesLebensmitteltest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QList<Meldung::Inhalt> m_meldungen;
+    int m_antwort = 0; // the button the alerts are answered with
+    Planattrappe m_plan;
+    std::unique_ptr<AppController> m_c;
+
+    Hauptfenster& f() { return *m_c->fenster(); }
+    QTableView* tabelle() { return f().Tabelle; }
+    QString zelle(int spalte, int zeile) {
+        return tabelle()->model()->index(zeile, spalte).data().toString();
+    }
+    void klicken(int spalte, int zeile) {
+        const QModelIndex i = tabelle()->model()->index(zeile, spalte);
+        tabelle()->scrollTo(i);
+        QTest::mouseClick(tabelle()->viewport(), Qt::LeftButton, {},
+                          tabelle()->visualRect(i).center());
+    }
+    template <typename W = QLineEdit> W* feld(const char* name) {
+        W* w = f().findChild<W*>(name);
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    QString text(const char* name) { return feld(name)->text(); }
+    // Replaces a field's text as a user would.
+    void tippen(const char* name, const QString& text) {
+        QLineEdit* e = feld(name);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    // Presses a toolbar item, by its identifier.
+    void werkzeug(const char* kennung) {
+        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QVERIFY(a);
+        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+    }
+    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    void knopf(const char* name) { QTest::mouseClick(feld<QPushButton>(name), Qt::LeftButton); }
+    void mengeEinstellen(int gramm) {
+        QSlider* s = feld<QSlider>("lebensmittelmenge");
+        s->setFocus();
+        while (s->value() < gramm)
+            QTest::keyClick(s, Qt::Key_Right);
+        while (s->value() > gramm)
+            QTest::keyClick(s, Qt::Key_Left);
+    }
+    // Enters a food in the input sheet and takes it over.
+    void eingeben(const QString& name, const QString& kcal, const QString& protein) {
+        m_c->Fenster();
+        QVERIFY(f().einfenster->isVisible());
+        tippen("EingabeFensterfeldA", name);
+        tippen("EingabeFensterfeldB", kcal);
+        tippen("EingabeFensterproteinfeld", protein);
+        knopf("uebernehmenknopf");
+    }
+    static QString eigeneDatei() {
+        return *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+    }
+    static Lebensmittelverzeichnis dateiinhalt() {
+        return Lebensmittelspeicher::laden(eigeneDatei()).daten;
+    }
+    static Lebensmittelverzeichnis planinhalt() {
+        return Lebensmittelspeicher::laden(
+                   *Datenordner::pathForDataFile(QStringLiteral("plandaten")))
+            .daten;
+    }
+    static QByteArray dateibytes() {
+        QFile d(eigeneDatei());
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    }
+    static void schreibe(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void starten() {
+        m_c = std::make_unique<AppController>();
+        f().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f()));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void init() {
+        const QString xdg = m_home.path() + QLatin1Char('/') + QTest::currentTestFunction();
+        qputenv("XDG_DATA_HOME", xdg.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (xdg + QStringLiteral("/config")).toUtf8());
+        m_meldungen.clear();
+        m_antwort = 0;
+        m_plan = {};
+        Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
+            m_meldungen << m;
+            return m_antwort;
+        });
+        Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        schreibe(Datenordner::importierteDatenbank(), Lebensmittelarchiv::schreiben(datenbank()));
+        QVERIFY(!Lebensmittelspeicher::eigeneSpeichern(eigene()));
+        starten();
+    }
+    void cleanup() {
+        if (m_c)
+            m_c->planmodul = nullptr;
+        m_c.reset();
+    }
+
+    void aNewFoodStandsLastShowsAt100gAndIsSaved() {
+        mengeEinstellen(250);
+        klicken(0, 2); // Salz: no protein, so the protein field is hidden
+        QVERIFY(feld("proteinfeld")->isHidden());
+
+        m_c->Fenster();
+        QCOMPARE(f().einfenster->windowModality(), Qt::WindowModal);
+        QComboBox* uebergewicht = feld<QComboBox>("EingabeFensteruebergewicht");
+        QCOMPARE(uebergewicht->currentText(), QString()); // a mark may be left empty
+        QTest::keyClicks(uebergewicht, "x");              // not a mark
+        QCOMPARE(uebergewicht->currentText(), QString());
+        QTest::keyClicks(uebergewicht, "+");
+        eingeben("Quark", "70", "12");
+        QVERIFY(m_meldungen.isEmpty());
+        QVERIFY(f().einfenster->isVisible()); // stays open for the next food
+
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
+        QCOMPARE(text("feldA"), QStringLiteral("Quark"));
+        QCOMPARE(text("feldB"), QStringLiteral("70"));
+        QCOMPARE(text("proteinfeld"), QStringLiteral("12,0"));
+        QVERIFY(!feld("proteinfeld")->isHidden());
+        QVERIFY(feld("fettfeld")->isHidden());
+        QCOMPARE(feld<QSlider>("lebensmittelmenge3")->value(), 100);
+        QCOMPARE(feld<QLabel>("anzeigelebensmittelmenge")->text(),
+                 QStringLiteral("Inhaltstoffe in 100 gramm"));
+        QVERIFY(feld<QPushButton>("sichernknopf")->isEnabled());
+
+        const Lebensmittelverzeichnis datei = dateiinhalt();
+        QCOMPARE(datei.size(), 3);
+        QCOMPARE(datei["Quark"].kal(), 70.f);
+        QCOMPARE(datei["Quark"].protein(), 12.f);
+        QCOMPARE(datei["Quark"].uebergewicht(), std::optional<QString>("+"));
+        QCOMPARE(datei["Quark"].diabetes(), std::optional<QString>(""));
+
+        knopf("schliessenknopf");
+        QVERIFY(!f().einfenster->isVisible());
+        QCOMPARE(f().einfenster->result(), 1);
+        mengeEinstellen(200); // the amount follows the new food
+        QCOMPARE(text("feldA"), QStringLiteral("Quark"));
+        QCOMPARE(text("feldB"), QStringLiteral("140"));
+
+        m_c.reset();
+        starten();
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
+    }
+
+    void theSameNameAgainChangesTheOneEntry() {
+        eingeben("Quark", "70", "12");
+        tippen("EingabeFensterfeldB", "80,5");
+        tippen("EingabeFensterproteinfeld", "12.5");
+        knopf("uebernehmenknopf");
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_c->KundenDictionary["Quark"].kal(), 80.5f);
+        QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
+    }
+
+    void badSheetInputSavesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("protein");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("no name") << ""
+                                 << "12"
+                                 << ""
+                                 << "Bitte einen Namen eingeben";
+        QTest::newRow("blank name") << "  "
+                                    << "12"
+                                    << ""
+                                    << "Bitte einen Namen eingeben";
+        QTest::newRow("text for a number")
+            << "Quark"
+            << "zwoelf"
+            << "Im Feld „Eiweiß (g)“ steht keine Zahl."
+            << "Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde nichts gesichert.";
+    }
+    void badSheetInputSavesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, protein);
+        m_c->planmodul = &m_plan;
+        const QByteArray vorher = dateibytes();
+        eingeben(name, "70", protein);
+        QCOMPARE(m_meldungen.size(), 1);
+        QTEST(m_meldungen[0].text, "meldung");
+        QTEST(m_meldungen[0].informativ, "hinweis");
+        QCOMPARE(m_meldungen[0].knoepfe, QStringList{"ok"});
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QVERIFY(m_plan.gesichert.isEmpty());
+        QCOMPARE(dateibytes(), vorher);
+        QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
+    }
+
+    void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
+        m_c->planmodul = &m_plan;
+        klicken(1, 0); // Apfelkuchen
+        QVERIFY(feld("bsfeld")->isHidden());
+        // Something else waits in the input sheet; the display is what counts.
+        m_c->Fenster();
+        tippen("EingabeFensterfeldA", "Quark");
+        tippen("EingabeFensterfeldB", "70");
+        knopf("schliessenknopf");
+
+        m_c->Ansichtdurchwechseln();
+        knopf("sichernBoxknopf");
+        QVERIFY(f().sichernBox->isVisible());
+        QCOMPARE(f().DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
+        QVERIFY(feld<QPushButton>("loeschenknopf")->isEnabled());
+        QVERIFY(!feld("bsfeld")->isHidden()); // every field shows, 0 too
+        QCOMPARE(text("bsfeld"), QStringLiteral("0,0"));
+        QCOMPARE(text("fefeld"), QStringLiteral("0,12"));
+        tippen("fettfeld", "11,5");
+        tippen("uebergewichtfeld", "-");
+        knopf("sichernknopf");
+        QVERIFY(m_meldungen.isEmpty());
+
+        const Datenmodul browser = m_c->KundenDictionary["Apfelkuchen"];
+        QCOMPARE(browser.fett(), 11.5f);
+        QCOMPARE(browser.fe(), 0.123f); // not the rounded 0,12 shown
+        QCOMPARE(browser.kal(), 300.f);
+        QCOMPARE(browser.uebergewicht(), std::optional<QString>("-"));
+        QCOMPARE(m_plan.gesichert.size(), 1);
+        vergleichen(m_plan.gesichert[0], browser);
+        vergleichen(dateiinhalt()["Apfelkuchen"], browser);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+
+        knopf("sichernBoxknopf");
+        QVERIFY(!f().sichernBox->isVisible());
+        QVERIFY(!feld("bsfeld")->isHidden()); // until the next load
+        QVERIFY(feld("fettfeld")->isReadOnly());
+        klicken(1, 0);
+        QVERIFY(feld("bsfeld")->isHidden());
+    }
+
+    void savingFromTheDisplayNeedsANameAndNumbers() {
+        m_c->planmodul = &m_plan;
+        klicken(0, 1); // Milch, a database food
+        knopf("sichernBoxknopf");
+        QVERIFY(!feld<QPushButton>("loeschenknopf")->isEnabled());
+        tippen("feldA", "");
+        knopf("sichernknopf");
+        tippen("feldA", "Milch");
+        tippen("kafeld", "viel");
+        knopf("sichernknopf");
+        QCOMPARE(m_meldungen.size(), 2);
+        QCOMPARE(m_meldungen[0].informativ, QStringLiteral("Bitte einen Namen eingeben"));
+        QCOMPARE(m_meldungen[1].text, QStringLiteral("Im Feld „Kalium (mg)“ steht keine Zahl."));
+        QCOMPARE(m_c->KundenArray.size(), 2);
+        QVERIFY(m_plan.gesichert.isEmpty());
+
+        // A database name saved from the display becomes an own food beside it.
+        tippen("kafeld", "150");
+        knopf("sichernknopf");
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_c->KundenDictionary["Milch"].ka(), 150.f);
+        QCOMPARE(m_c->KundenDictionary["Milch"].fett(), 3.5f);
+        QCOMPARE(m_c->Dictionary["Milch"].ka(), 0.f);
+    }
+
+    void deletingAsksAndOnlyYesDeletes() {
+        m_c->planmodul = &m_plan;
+        klicken(1, 0); // Apfelkuchen
+        m_c->LoescheneigeneLM();
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].text, QStringLiteral("Achtung !"));
+        QCOMPARE(m_meldungen[0].informativ,
+                 QStringLiteral(
+                     "Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  "));
+        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{"Nein", "Ja"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QVERIFY(dateiinhalt().contains("Apfelkuchen"));
+        QVERIFY(m_plan.geloescht.isEmpty());
+
+        m_antwort = 1;
+        knopf("sichernBoxknopf");
+        knopf("loeschenknopf");
+        QCOMPARE(m_meldungen.size(), 2);
+        QCOMPARE(m_c->KundenArray, QStringList{"Zwieback"});
+        QCOMPARE(zelle(1, 0), QStringLiteral("Zwieback"));
+        QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
+        QCOMPARE(dateiinhalt().size(), 1);
+        QCOMPARE(m_plan.geloescht, QStringList{"Apfelkuchen"});
+        QCOMPARE(text("feldA"), QStringLiteral("Apfelkuchen")); // until the next load
+    }
+
+    void onlyOwnFoodsCanBeDeleted() {
+        klicken(0, 1); // Milch
+        m_antwort = 1;
+        m_c->LoescheneigeneLM();
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].text,
+                 QStringLiteral("Achtung !  Sie koennen nur eigene Lebensmittel loeschen !"));
+        QCOMPARE(m_meldungen[0].informativ,
+                 QStringLiteral("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen "
+                                "aus "));
+        QCOMPARE(m_meldungen[0].knoepfe, QStringList{"ok"});
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_c->Dictionary.size(), 3);
+    }
+    void withThePlanOpenBothCopiesAndTheFilesStayInStep() {
+        klicken(1, 0); // Apfelkuchen
+        werkzeug("export");
+        QVERIFY(m_c->planmodul);
+        QVERIFY(plan().fenster()->isVisible());
+        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        const QAbstractItemModel* plantabelle = plan().planfenster()->PlanTabelle->model();
+
+        werkzeug("neu");
+        QVERIFY(f().einfenster->isVisible());
+        eingeben("Quark", "70", "12");
+        knopf("schliessenknopf");
+        vergleichen(plan().KundenDictionary["Quark"], m_c->KundenDictionary["Quark"]);
+
+        // Corrected in the save box while the sheet still holds Quark: the plan gets what the
+        // browser saves.
+        klicken(1, 0);
+        knopf("sichernBoxknopf");
+        tippen("fettfeld", "11,5");
+        knopf("sichernknopf");
+        knopf("sichernBoxknopf");
+        const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
+        QCOMPARE(korrigiert.fett(), 11.5f);
+        vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
+        vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
+        QCOMPARE(plantabelle->index(0, 4).data().toString(), QStringLiteral("11,5"));
+
+        werkzeug("loeschen"); // answered "Nein"
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{"Nein", "Ja"}));
+        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QVERIFY(planinhalt().contains("Apfelkuchen"));
+        QVERIFY(dateiinhalt().contains("Apfelkuchen"));
+
+        m_antwort = 1;
+        werkzeug("loeschen");
+        QCOMPARE(m_meldungen.size(), 2);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
+        QVERIFY(plan().PlanArray.isEmpty());
+        QCOMPARE(plantabelle->rowCount(), 0);
+        QVERIFY(!plan().KundenDictionary.contains("Apfelkuchen"));
+        QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
+        QVERIFY(planinhalt().isEmpty());
+
+        m_c.reset();
+        starten();
+        QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
+        werkzeug("plan1");
+        QVERIFY(plan().PlanArray.isEmpty());
+        QCOMPARE(plan().KundenDictionary.keys(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(plan().KundenDictionary["Quark"].protein(), 12.f);
+    }
+};
+
+QTEST_MAIN(EigenesLebensmitteltest)
+#include "tst_eigeneslebensmittel.moc"

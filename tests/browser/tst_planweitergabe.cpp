@@ -1,0 +1,172 @@
+// Foods reach the plan from the food browser: dragged from the food table into the plan
+// table, or handed over from the toolbar. Runs on a small imported database with English
+// names, so that a food's key and its shown name differ.
+#include "AppController.h"
+#include "Datenordner.h"
+#include "Hauptfenster.h"
+#include "Lebensmittelarchiv.h"
+#include "Lebensmittelspeicher.h"
+#include "Lokalisierung.h"
+#include "Meldung.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+#include "Werkzeugleiste.h"
+#include "Ziehenundablegen.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+Datenmodul lebensmittel(const QString& name, float kal) {
+    Datenmodul d;
+    d.setName(name);
+    d.setkal(kal);
+    return d;
+}
+
+} // namespace
+
+class Planweitergabetest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QList<Meldung::Inhalt> m_meldungen;
+    std::unique_ptr<AppController> m_c;
+
+    Hauptfenster& f() { return *m_c->fenster(); }
+    QTableView* tabelle() { return f().Tabelle; }
+    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    QTableView* plantabelle() { return plan().planfenster()->PlanTabelle; }
+    QModelIndex zelle(int spalte, int zeile) { return tabelle()->model()->index(zeile, spalte); }
+    int zeileMit(int spalte, const QString& text) {
+        for (int z = 0; z < tabelle()->model()->rowCount(); ++z)
+            if (zelle(spalte, z).data().toString() == text)
+                return z;
+        return -1;
+    }
+    void klicken(int spalte, int zeile) {
+        tabelle()->scrollTo(zelle(spalte, zeile));
+        QTest::mouseClick(tabelle()->viewport(), Qt::LeftButton, {},
+                          tabelle()->visualRect(zelle(spalte, zeile)).center());
+    }
+    void werkzeug(const char* kennung) {
+        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QVERIFY(a);
+        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+    }
+    void starten(QLocale locale) {
+        QLocale::setDefault(locale);
+        setLebensmittelnamen({}); // the browser sets the English names only for English
+        m_c = std::make_unique<AppController>();
+        f().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f()));
+    }
+
+private slots:
+    void init() {
+        qputenv("XDG_DATA_HOME",
+                (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
+        m_meldungen.clear();
+        Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
+            m_meldungen << m;
+            return 0;
+        });
+        Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        Lebensmittelverzeichnis db;
+        for (const auto& [name, kal] :
+             {std::pair{"Apfel", 52.0f}, {"Milch", 64.0f}, {"Zucker", 400.0f}})
+            db.insert(name, lebensmittel(name, kal));
+        schreibe(Datenordner::importierteDatenbank(), Lebensmittelarchiv::schreiben(db));
+        schreibe(Datenordner::importierteNamen(), "Apfel\tApple\nMilch\tMilk\nZucker\tSugar\n");
+        QVERIFY(!Lebensmittelspeicher::eigeneSpeichern(
+            {{"Apfelkuchen", lebensmittel("Apfelkuchen", 300)}}));
+    }
+    void cleanup() {
+        m_c.reset();
+        QVERIFY(m_meldungen.isEmpty());
+    }
+
+    void dragCarriesTheKeyOfTheCellsFood() {
+        starten(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "ap");
+        const int apfel = zeileMit(0, "Apple");
+        const int treffer = zeileMit(2, "Apple");
+        QVERIFY(apfel >= 0 && treffer >= 0);
+        QCOMPARE(ziehen(tabelle(), zelle(0, apfel)), QStringLiteral("Apfel"));
+        QCOMPARE(ziehen(tabelle(), zelle(2, treffer)), QStringLiteral("Apfel"));
+        QCOMPARE(ziehen(tabelle(), zelle(1, 0)), QStringLiteral("Apfelkuchen"));
+        QCOMPARE(ziehen(tabelle(), zelle(2, zeileMit(2, "Apfelkuchen"))),
+                 QStringLiteral("Apfelkuchen"));
+        QCOMPARE(ziehen(tabelle(), zelle(2, zeileMit(2, "-"))), QStringLiteral("-"));
+        // Below the end of the own foods and of the hits there is nothing to drag.
+        QCOMPARE(ziehen(tabelle(), zelle(1, 1)), std::nullopt);
+        f().findChild<QLineEdit*>("suchfeld")->setText("milk");
+        QCOMPARE(ziehen(tabelle(), zelle(2, 2)), std::nullopt);
+    }
+
+    void draggedFoodLandsInThePlan() {
+        starten(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        werkzeug("plan1");
+        QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "milk");
+        const std::optional<QString> treffer = ziehen(tabelle(), zelle(2, zeileMit(2, "Milk")));
+        QVERIFY(treffer);
+        QVERIFY(ablegen(plantabelle(),
+                        ablagepunkt(plantabelle(), Ablageort::UnterDieLetzteZeile, 0), *treffer));
+        const std::optional<QString> eigenes = ziehen(tabelle(), zelle(1, 0));
+        QVERIFY(eigenes);
+        QVERIFY(ablegen(plantabelle(), ablagepunkt(plantabelle(), Ablageort::VorDieZeile, 0),
+                        *eigenes));
+        QCOMPARE(plan().PlanArray, (QStringList{"Apfelkuchen", "Milch"}));
+        const QAbstractItemModel* m = plantabelle()->model();
+        QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Milk"));
+        QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("100"));
+    }
+
+    void toolbarHandsTheShownFoodOverOnceAtTheEnd() {
+        starten(QLocale(QLocale::German, QLocale::Germany));
+        // With a search, the food also stands among the hits under its shown name, which in
+        // German is its key: it is handed over from both lists and still stands once.
+        QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "a");
+        klicken(0, zeileMit(0, "Milch"));
+        werkzeug("export");
+        QVERIFY(plan().planfenster()->isVisible());
+        klicken(0, zeileMit(0, "Apfel"));
+        werkzeug("export");
+        QVERIFY(plan().mengeAendern(0, QStringLiteral("250")));
+        klicken(0, zeileMit(0, "Milch"));
+        werkzeug("export");
+        QCOMPARE(plan().PlanArray, (QStringList{"Apfel", "Milch"}));
+        QCOMPARE(plan().mengenarray, (QList<float>{100, 100}));
+        QCOMPARE(plantabelle()->model()->rowCount(), 2);
+    }
+
+    void planButtonTwiceShowsTheSameWindow() {
+        starten(QLocale(QLocale::German, QLocale::Germany));
+        QSignalSpy erstellt(m_c.get(), &AppController::planmodulErstellt);
+        werkzeug("plan1");
+        QWidget* fenster = plan().planfenster();
+        QVERIFY(fenster->isVisible());
+        fenster->close();
+        werkzeug("plan1");
+        QCOMPARE(erstellt.size(), 1);
+        QVERIFY(fenster->isVisible());
+        int planfenster = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            planfenster += w->objectName() == QLatin1String("Planmodul1");
+        QCOMPARE(planfenster, 1);
+    }
+};
+
+QTEST_MAIN(Planweitergabetest)
+#include "tst_planweitergabe.moc"

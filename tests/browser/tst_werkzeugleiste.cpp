@@ -1,0 +1,175 @@
+// The main window's toolbar: its items at first start, the customisation dialog, and the
+// arrangement the user chose coming back at the next start.
+#include "AppController.h"
+#include "Hauptfenster.h"
+#include "Meldung.h"
+#include "Toolbaranpassung.h"
+#include "Werkzeugleiste.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList kennungen(const QList<QAction*>& actions) {
+    QStringList k;
+    for (const QAction* a : actions)
+        k << a->objectName();
+    return k;
+}
+
+QStringList kennungen(const QListWidget* liste) {
+    QStringList k;
+    for (int i = 0; i < liste->count(); ++i)
+        k << liste->item(i)->data(Qt::UserRole).toString();
+    return k;
+}
+
+void waehlen(QListWidget* liste, const QString& kennung) {
+    const int zeile = int(kennungen(liste).indexOf(kennung));
+    QVERIFY2(zeile >= 0, qPrintable(kennung));
+    liste->scrollToItem(liste->item(zeile));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(zeile)).center());
+}
+
+} // namespace
+
+class Werkzeugleistentest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+
+    static Toolbaranpassung* anpassungOeffnen(AppController& c) {
+        QAction* a = c.toolbar->findChild<QAction*>("customize");
+        QTest::mouseClick(c.toolbar->widgetForAction(a), Qt::LeftButton);
+        auto* d = c.fenster()->findChild<Toolbaranpassung*>();
+        return d && d->isVisible() ? d : nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        // Before anything reads the preferences, which keep their location for the process.
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Meldung::setAntwortgeber([](const Meldung::Inhalt&) { return 0; });
+    }
+    void init() {
+        qputenv("XDG_DATA_HOME",
+                (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
+        QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")).remove("mainToolbar");
+    }
+
+    void firstStartShowsTheDefaultItems() {
+        AppController c;
+        QCOMPARE(c.toolbar->objectName(), QStringLiteral("mainToolbar"));
+        QCOMPARE(kennungen(c.toolbar->actions()),
+                 (QStringList{"plan1", "space", "drucken", "space", "export", "space", "bildschirm",
+                              "space", "neu", "space", "loeschen", "space", "flexibleSpace",
+                              "customize"}));
+        const QList<std::pair<const char*, const char*>> beschriftungen = {
+            {"plan1", "Planmodul"},    {"drucken", "Drucken"}, {"export", "LM anPlanmodul"},
+            {"bildschirm", "Ansicht"}, {"neu", "Neues LM"},    {"loeschen", "LM loeschen"},
+            {"customize", "Anpassen"}};
+        for (const auto& [kennung, text] : beschriftungen) {
+            const QAction* a = c.toolbar->findChild<QAction*>(kennung);
+            QCOMPARE(a->text(), QString::fromUtf8(text));
+            QVERIFY2(!a->icon().isNull(), kennung);
+            QVERIFY(a->isEnabled());
+        }
+        QCOMPARE(c.toolbar->findChild<QAction*>("export")->toolTip(),
+                 QStringLiteral("Lebensmittel an Planmodul"));
+    }
+
+    void pageItemShowsTheNextPage() {
+        AppController c;
+        c.toolbar->findChild<QAction*>("bildschirm")->trigger();
+        QCOMPARE(c.fenster()->DatenAnsicht->currentWidget()->objectName(), QStringLiteral("zwei"));
+    }
+
+    void dialogOffersExactlyTheAllowedItems() {
+        AppController c;
+        c.fenster()->show();
+        Toolbaranpassung* d = anpassungOeffnen(c);
+        QVERIFY(d);
+        QCOMPARE(kennungen(d->verfuegbar),
+                 (QStringList{"plan1", "space", "drucken", "export", "bildschirm", "neu",
+                              "loeschen", "flexibleSpace", "customize"}));
+        QCOMPARE(kennungen(d->aktuell), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Toolbar anpassen"));
+        // Opening it again shows the same dialog.
+        QCOMPARE(anpassungOeffnen(c), d);
+        QCOMPARE(c.fenster()->findChildren<Toolbaranpassung*>().size(), 1);
+    }
+
+    void changedArrangementSurvivesARestart() {
+        QStringList erwartet;
+        {
+            AppController c;
+            c.fenster()->show();
+            Toolbaranpassung* d = anpassungOeffnen(c);
+            waehlen(d->aktuell, "neu");
+            QTest::mouseClick(d->entfernen, Qt::LeftButton);
+            waehlen(d->aktuell, "plan1");
+            QTest::mouseClick(d->nachUnten, Qt::LeftButton);
+            QTest::mouseClick(d->nachUnten, Qt::LeftButton);
+            // Now after "drucken": add a flexible space behind it.
+            waehlen(d->verfuegbar, "flexibleSpace");
+            QTest::mouseClick(d->hinzufuegen, Qt::LeftButton);
+            erwartet = QStringList{"space",    "drucken", "plan1",         "flexibleSpace", "space",
+                                   "export",   "space",   "bildschirm",    "space",         "space",
+                                   "loeschen", "space",   "flexibleSpace", "customize"};
+            QCOMPARE(kennungen(d->aktuell), erwartet);
+            QCOMPARE(kennungen(c.toolbar->actions()), erwartet);
+        }
+        {
+            AppController c;
+            QCOMPARE(kennungen(c.toolbar->actions()), erwartet);
+            c.fenster()->show();
+            QTest::mouseClick(anpassungOeffnen(c)->standard, Qt::LeftButton);
+            QCOMPARE(c.toolbar->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+        }
+        AppController c;
+        QCOMPARE(c.toolbar->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+    }
+
+    void anItemStandsOnceOnlySpacesRepeat() {
+        AppController c;
+        c.fenster()->show();
+        Toolbaranpassung* d = anpassungOeffnen(c);
+        waehlen(d->verfuegbar, "drucken");
+        QVERIFY(!d->hinzufuegen->isEnabled());
+        waehlen(d->aktuell, "drucken");
+        QTest::mouseClick(d->entfernen, Qt::LeftButton);
+        waehlen(d->verfuegbar, "drucken");
+        QVERIFY(d->hinzufuegen->isEnabled());
+        waehlen(d->verfuegbar, "space");
+        const qsizetype vorher = c.toolbar->anordnung().count("space");
+        QTest::mouseClick(d->hinzufuegen, Qt::LeftButton);
+        QTest::mouseClick(d->hinzufuegen, Qt::LeftButton);
+        QCOMPARE(c.toolbar->anordnung().count("space"), vorher + 2);
+    }
+
+    void savedSportAndUnknownItemsAreShown() {
+        Werkzeugleiste::anordnungSpeichern({"sport", "gibtsnicht", "plan1"});
+        AppController c;
+        QCOMPARE(kennungen(c.toolbar->actions()), (QStringList{"sport", "gibtsnicht", "plan1"}));
+        const QAction* sport = c.toolbar->findChild<QAction*>("sport");
+        QCOMPARE(sport->text(), QStringLiteral("Sport"));
+        QVERIFY(!sport->icon().isNull());
+        const QAction* unbekannt = c.toolbar->findChild<QAction*>("gibtsnicht");
+        QVERIFY(unbekannt->text().isEmpty());
+        QVERIFY(unbekannt->icon().isNull());
+        c.fenster()->show();
+        c.runToolbarCustomizationPalette();
+        auto* d = c.fenster()->findChild<Toolbaranpassung*>();
+        QVERIFY(!kennungen(d->verfuegbar).contains("sport"));
+        QCOMPARE(kennungen(d->aktuell).first(), QStringLiteral("sport"));
+    }
+};
+
+QTEST_MAIN(Werkzeugleistentest)
+#include "tst_werkzeugleiste.moc"

@@ -1,0 +1,327 @@
+// Every print job printed to PDF, read back page by page with pdftotext.
+//
+// With TAFELRAT_DRUCKE set to a folder the PDFs are kept there (docs/drucken.md renders its
+// pictures from them).
+#include "AppController.h"
+#include "Druckausgabe.h"
+#include "Hauptfenster.h"
+#include "Meldung.h"
+#include "Pdfseiten.h"
+#include "Plandruck.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Naehrwerte {
+    float kal, protein, fett, kh, bs, chol, na, ka, ca, ph, ma, fe, vita, b1, b2, b6, vitc;
+};
+
+Datenmodul lebensmittel(const QString& name, const Naehrwerte& n, const char* kennzeichen) {
+    Datenmodul d;
+    d.setName(name);
+    const std::array<float, Datenmodul::AnzahlFelder> werte{
+        n.kal, n.protein, n.fett, n.kh,   n.bs, n.chol, n.na, n.ka,  n.ca,
+        n.ph,  n.ma,      n.fe,   n.vita, n.b1, n.b2,   n.b6, n.vitc};
+    for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
+        d.setWert(Datenmodul::Feld(i), werte[size_t(i)]);
+    for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+        d.setKennzeichen(Datenmodul::Kennzeichen(k), QString(QLatin1Char(kennzeichen[k])));
+    return d;
+}
+
+} // namespace
+
+class Druckauftraegetest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QString m_ordner;
+    QString m_datei; // where the next job prints
+    int m_auftraege = 0;
+    int m_seite = 0; // the one page to print, 0 for all
+    QList<Meldung::Inhalt> m_meldungen;
+    int m_antwort = 0;
+    Lebensmittelverzeichnis m_datenbank;
+    Lebensmittelverzeichnis m_eigene;
+
+    // A day's plan over the fixture foods, with one food found nowhere.
+    Druckplan tagesplan() const {
+        return Druckplan{{QStringLiteral("Haferflocken"), QStringLiteral("Milch"),
+                          QStringLiteral("Apfel"), QStringLiteral("Vollkornbrot"),
+                          QStringLiteral("Omas Gemüsesuppe"), QStringLiteral("Unbekannt")},
+                         {150, 250, 33, 120, 400, 50},
+                         &m_datenbank,
+                         &m_eigene,
+                         2200,
+                         nullptr};
+    }
+
+    void druckenNach(const QString& name) {
+        m_datei = m_ordner + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QFile::remove(m_datei);
+    }
+
+    QStringList seiten() const { return pdfSeiten(m_datei); }
+
+    // Jobs print at once to m_datei instead of showing the preview.
+    void direktDrucken() {
+        Druckausgabe::setDirektdruck([this](QPrinter& d, const Druckausgabe::Zeichnung& z) {
+            d.setOutputFormat(QPrinter::PdfFormat);
+            d.setOutputFileName(m_datei);
+            d.setPageSize(QPageSize(QPageSize::A4));
+            if (m_seite > 0) { // as chosen in the printer dialog
+                d.setPrintRange(QPrinter::PageRange);
+                d.setFromTo(m_seite, m_seite);
+            }
+            z(d);
+            ++m_auftraege;
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/daten")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/einstellungen")).toUtf8());
+        m_ordner = qEnvironmentVariable("TAFELRAT_DRUCKE", m_home.path());
+        QDir().mkpath(m_ordner);
+        direktDrucken();
+        Meldung::setAntwortgeber([this](const Meldung::Inhalt& m) {
+            m_meldungen << m;
+            return m_antwort;
+        });
+        const auto eintragen = [](Lebensmittelverzeichnis& v, const Datenmodul& d) {
+            v.insert(*d.name(), d);
+        };
+        eintragen(m_datenbank, lebensmittel(QStringLiteral("Haferflocken"),
+                                            {250, 13, 7, 59, 10, 0, 6, 370, 50, 400, 130, 4.5f, 0,
+                                             0.6f, 0.15f, 0.1f, 0},
+                                            "++0+"));
+        eintragen(m_datenbank, lebensmittel(QStringLiteral("Milch"),
+                                            {64, 3.4f, 3.6f, 4.8f, 0, 12, 120, 150, 120, 90, 12,
+                                             0.1f, 30, 0.04f, 0.18f, 0.04f, 1.9f},
+                                            "0+00"));
+        eintragen(m_datenbank, lebensmittel(QStringLiteral("Apfel"),
+                                            {52, 0.3f, 0.4f, 11, 2.3f, 0, 1, 120, 6, 11, 5, 0.3f, 5,
+                                             0.03f, 0.03f, 0.05f, 12},
+                                            "++++"));
+        eintragen(m_datenbank, lebensmittel(QStringLiteral("Vollkornbrot"),
+                                            {210, 7, 1.5f, 40, 8, 0, 450, 250, 30, 200, 70, 2.4f, 0,
+                                             0.2f, 0.1f, 0.2f, 0},
+                                            "+++0"));
+        eintragen(m_eigene, lebensmittel(QStringLiteral("Omas Gemüsesuppe"),
+                                         {35, 1.2f, 1.5f, 4, 1.5f, 2, 380, 200, 25, 30, 12, 0.5f,
+                                          120, 0.05f, 0.04f, 0.1f, 8},
+                                         "+0+-"));
+    }
+
+    void init() {
+        m_meldungen.clear();
+        m_auftraege = 0;
+    }
+
+    void einfacheListe() {
+        druckenNach(QStringLiteral("einfache-liste"));
+        Plandruck::drucken(tagesplan(), nullptr);
+        QCOMPARE(m_auftraege, 1);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        for (const char* t :
+             {"Haferflocken 150 gr 375 kcal", "Milch 250 gr 160 kcal", "Apfel 33 gr 17 kcal",
+              "Vollkornbrot 120 gr 252 kcal", "Omas Gemüsesuppe 400 gr 140 kcal",
+              "Unbekannt 50 gr 0 kcal", "Lebensmittel Gramm Kalorien", "Gesamt 1003 gr 944 kcal",
+              "Soll 2200 kcal"})
+            QVERIFY2(s[0].contains(QString::fromUtf8(t)), t);
+        // The titles stand below the entries, the need last.
+        QVERIFY(s[0].indexOf(QStringLiteral("Unbekannt")) < s[0].indexOf(QStringLiteral("Gramm")));
+        QVERIFY(s[0].endsWith(QStringLiteral("Soll 2200 kcal")));
+    }
+
+    void langeListeAufZweiSeiten() {
+        Druckplan plan = tagesplan();
+        plan.PlanArray.clear();
+        plan.mengenarray.clear();
+        Lebensmittelverzeichnis aepfel;
+        for (int i = 1; i <= 40; ++i) {
+            plan.PlanArray << QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0'));
+            plan.mengenarray << 100;
+            aepfel.insert(plan.PlanArray.back(), m_datenbank[QStringLiteral("Apfel")]);
+        }
+        plan.Dictionary = &aepfel;
+        druckenNach(QStringLiteral("lange-liste"));
+        Plandruck::drucken(plan, nullptr);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 2);
+        QVERIFY(s[0].startsWith(QStringLiteral("Apfel 01 100 gr 52 kcal")));
+        QVERIFY(s[0].endsWith(QStringLiteral("Apfel 30 100 gr 52 kcal")));
+        QVERIFY(s[1].startsWith(QStringLiteral("Apfel 31 ")));
+        QVERIFY(!s[1].contains(QStringLiteral("Apfel 30 ")));
+        QVERIFY(s[1].contains(QStringLiteral("Gesamt 4000 gr 2080 kcal")));
+    }
+
+    void gewaehlteSeiten() {
+        Druckplan plan = tagesplan();
+        for (int i = 0; i < 30; ++i) {
+            plan.PlanArray << QStringLiteral("Nummer %1").arg(i);
+            plan.mengenarray << 10;
+        }
+        druckenNach(QStringLiteral("seite-2"));
+        m_seite = 2;
+        Plandruck::drucken(plan, nullptr);
+        m_seite = 0;
+        QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
+        // The next job prints all pages again.
+        Plandruck::drucken(plan, nullptr);
+        QCOMPARE(seiten().size(), 2);
+    }
+
+    void detaillierteListe() {
+        druckenNach(QStringLiteral("detaillierte-liste"));
+        Plandruck::drucken3(tagesplan(), nullptr);
+        QCOMPARE(m_auftraege, 1);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        // 250 g of milk: protein 3.4 x 2.5 = 8.5 prints as 8, sodium 300; its marks 0 + 0 0.
+        // "160 kcal" does not fit its cell and wraps, so "kcal" stands on the line below.
+        QVERIFY2(
+            s[0].contains(QStringLiteral("Milch 250 gr 160 8 gr 9 gr 12 gr 0 gr 30 gr 300 gr "
+                                         "375 gr 300 gr 225 gr 30 gr 0 gr 75 gr 0 gr 0 gr 0 gr "
+                                         "4 gr 0 + 0 0 kcal")),
+            qPrintable(s[0].left(400)));
+        QVERIFY(s[0].contains(QStringLiteral("Unbekannt 50 gr 0 kcal 0 gr")));
+        QVERIFY(s[0].contains(QStringLiteral("Lebensmittel Gramm Kcal Prot Fett KH BS Chol Na Ka "
+                                             "Ca Ph Mg Fe VitA VitB1 VitB2 VitB6 VitC Ueberg. "
+                                             "Diabetes Gicht HKK")));
+        QVERIFY(s[0].contains(QStringLiteral("Gesamt 1003 944")));
+        QVERIFY(!s[0].contains(QStringLiteral("2200")));
+    }
+
+    void grafischeDarstellung() {
+        QTabWidget boxinhalt;
+        boxinhalt.setObjectName(QStringLiteral("boxinhalt"));
+        auto* bewertung = new QWidget;
+        auto* layout = new QVBoxLayout(bewertung);
+        layout->addWidget(new QLabel(QStringLiteral("Bewertung des Tages")));
+        layout->addWidget(new QLineEdit(QStringLiteral("94 %")));
+        boxinhalt.addTab(bewertung, QStringLiteral("Bewertung"));
+        boxinhalt.addTab(new QLabel(QStringLiteral("Gewichtsverlauf der Wochen")),
+                         QStringLiteral("Verlauf"));
+        boxinhalt.resize(500, 300);
+        boxinhalt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&boxinhalt));
+
+        druckenNach(QStringLiteral("grafik"));
+        Plandruck::drucken2(&boxinhalt);
+        QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY2(s[0].contains(QStringLiteral("Bewertung des Tages")), qPrintable(s[0]));
+        QVERIFY(s[0].contains(QStringLiteral("94 %")));
+        QVERIFY(!s[0].contains(QStringLiteral("Gewichtsverlauf der Wochen")));
+
+        boxinhalt.setCurrentIndex(1);
+        Plandruck::drucken2(&boxinhalt);
+        s = seiten();
+        QVERIFY(s[0].contains(QStringLiteral("Gewichtsverlauf der Wochen")));
+        QVERIFY(!s[0].contains(QStringLiteral("Bewertung des Tages")));
+    }
+
+    void anzeigeDesHauptfensters() {
+        AppController c;
+        c.fenster()->resize(1100, 700);
+        c.fenster()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.fenster()));
+        druckenNach(QStringLiteral("anzeige"));
+        c.drucken();
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY2(s[0].contains(QStringLiteral("Inhaltsstoffe")), qPrintable(s[0]));
+        QVERIFY(s[0].contains(c.fenster()->feldA->text()));
+        // The display is printed, not the food table beside it.
+        QVERIFY(!s[0].contains(QStringLiteral("direkte Übernahme")));
+    }
+
+    void entscheidung_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("erkennbar");
+        QTest::addColumn<QString>("nicht");
+        QTest::newRow("Einfache Liste") << 0 << "Soll 2200 kcal"
+                                        << "VitB6";
+        QTest::newRow("Detaillierte Liste") << 1 << "VitB6"
+                                            << "Soll";
+        QTest::newRow("Grafische Darstellung") << 2 << "Bewertung des Tages"
+                                               << "Gesamt";
+    }
+
+    void entscheidung() {
+        QFETCH(int, knopf);
+        QFETCH(QString, erkennbar);
+        QFETCH(QString, nicht);
+        QLabel boxinhalt(QStringLiteral("Bewertung des Tages"));
+        boxinhalt.resize(300, 100);
+        Druckplan plan = tagesplan();
+        plan.boxinhalt = &boxinhalt;
+        m_antwort = knopf;
+        druckenNach(QStringLiteral("wahl"));
+        Plandruck::druckenentscheidung(plan, nullptr);
+        QCOMPARE(m_meldungen.size(), 1);
+        QCOMPARE(m_meldungen[0].text, QStringLiteral("Drucken"));
+        QCOMPARE(m_meldungen[0].informativ, QStringLiteral("Was moechten Sie drucken ? "));
+        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{QStringLiteral("Einfache Liste"),
+                                                      QStringLiteral("Detaillierte Liste"),
+                                                      QStringLiteral("Grafische Darstellung")}));
+        QCOMPARE(m_auftraege, 1);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].contains(erkennbar));
+        QVERIFY(!s[0].contains(nicht));
+    }
+
+    void vorschauVorDemDruck() {
+        Druckplan plan = tagesplan();
+        plan.PlanArray << QList<QString>(30, QStringLiteral("Apfel"));
+        plan.mengenarray << QList<float>(30, 100);
+        druckenNach(QStringLiteral("vorschau"));
+        Druckausgabe::setDirektdruck({});
+        int seitenInVorschau = -1;
+        QTimer schliessen;
+        connect(&schliessen, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                seitenInVorschau = v->findChild<QPrintPreviewWidget*>()->pageCount();
+                v->reject();
+            }
+        });
+        schliessen.start(10);
+        Plandruck::drucken(plan, nullptr);
+        direktDrucken();
+        QCOMPARE(seitenInVorschau, 2);
+        // Closed without printing: nothing printed.
+        QVERIFY(!QFile::exists(m_datei));
+    }
+
+    void ohneWahlKeinDruck() {
+        m_antwort = -1;
+        Plandruck::druckenentscheidung(tagesplan(), nullptr);
+        QCOMPARE(m_auftraege, 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (const int ohne = ohnePdftotext())
+        return ohne;
+    Druckauftraegetest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_druckauftraege.moc"

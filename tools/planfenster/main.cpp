@@ -1,0 +1,103 @@
+// Draws the plan window with a sample day's plan from the built-in database: the whole window,
+// then the evaluation area with each of its pages. Writes PNGs into a folder, for the
+// documentation: tafelrat-planfenster <folder>
+#include "Lebensmittelspeicher.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+constexpr qreal pixeldichte = 2; // sharp on high-density screens
+
+struct Eintrag {
+    const char* name;
+    const char* gramm;
+};
+
+// Breakfast, lunch, dinner and two snacks.
+constexpr Eintrag tagesplan[] = {
+    {"Haferflocken", "60"},
+    {"Kuhmilch 3,5 % Fett", "200"},
+    {"Apfel, roh", "150"},
+    {"Lachs", "150"},
+    {"Pellkartoffeln", "250"},
+    {"Brokkoli, gekocht", "200"},
+    {"Joghurt 1,5 % Fett", "150"},
+    {"Walnüsse", "20"},
+    {"Vollkornbrot", "120"},
+    {"Butter", "10"},
+    {"Gouda 48 % Fett i. Tr.", "30"},
+    {"Orange", "150"},
+};
+
+bool speichern(QWidget& widget, const QString& pfad) {
+    QImage bild(widget.size() * pixeldichte, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(pixeldichte);
+    bild.fill(widget.palette().color(QPalette::Window));
+    widget.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (bild.save(pfad, "PNG"))
+        return true;
+    QTextStream(stderr) << "cannot write " << pfad << "\n";
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home of its own: the plan is written as it is built and must not touch the user's.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        QTextStream(stderr) << "usage: tafelrat-planfenster <folder>\n";
+        return 2;
+    }
+    QDir ordner(app.arguments().at(1));
+    if (!ordner.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "cannot create " << ordner.path() << "\n";
+        return 1;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
+    Planmodul plan(std::move(db.daten));
+    // A woman of 1.68 m and 72 kg who needs 2300 kcal a day and aims at 2000.
+    plan.anthrouebergabe(2000);
+    plan.anthrouebergabe2(2300);
+    plan.anthrouebergabegroesse(1.68f);
+    plan.anthrouebergabegewicht(72);
+    plan.showWindow();
+    for (const Eintrag& e : tagesplan) {
+        const QString name = QString::fromUtf8(e.name);
+        if (!plan.lebensmittel(name)) {
+            QTextStream(stderr) << "not in the database: " << name << "\n";
+            return 1;
+        }
+        plan.nameimportvontoolbar(name);
+        plan.mengeAendern(int(plan.PlanArray.size()) - 1, QString::fromLatin1(e.gramm));
+    }
+    plan.tageberechnen(-2);
+
+    Planfenster& fenster = *plan.planfenster();
+    fenster.resize(1100, 760);
+    app.processEvents();
+    bool gut = speichern(fenster, ordner.filePath(QStringLiteral("planfenster.png")));
+    QTabWidget* box = fenster.boxinhalt;
+    for (int i = 0; i < box->count(); ++i) {
+        box->setCurrentIndex(i);
+        app.processEvents();
+        gut &= speichern(
+            *box,
+            ordner.filePath(QStringLiteral("auswertung-%1.png").arg(box->widget(i)->objectName())));
+    }
+    return gut ? 0 : 1;
+}
