@@ -79,20 +79,22 @@ bool ohneTabelle(benchmark::State& state) {
     return false;
 }
 
+// The CSV layer alone, from the file as the importer reads it.
 void csvLesen(benchmark::State& state) {
     if (ohneTabelle(state))
         return;
-    QFile f(datei(int(state.range(0))));
-    f.open(QIODevice::ReadOnly);
-    const QByteArray text = f.readAll();
+    const QString pfad = datei(int(state.range(0)));
     for (auto _ : state) {
-        CsvReader reader(text);
+        QFile f(pfad);
+        f.open(QIODevice::ReadOnly);
+        CsvReader reader(f);
+        CsvRecord r;
         qsizetype felder = 0;
-        while (const auto r = reader.next())
-            felder += r->fields.size();
+        while (reader.next(r))
+            felder += r.fields.size();
         benchmark::DoNotOptimize(felder);
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetBytesProcessed(state.iterations() * QFile(pfad).size());
 }
 
 // Reading and converting, from the file.
