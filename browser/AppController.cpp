@@ -113,7 +113,8 @@ AppController::~AppController() {
 }
 
 void AppController::init() {
-    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
+    const bool englisch = QLocale().language() == QLocale::English;
+    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
     if (db.fehler)
         qCWarning(lcBrowser) << "food database:" << *db.fehler;
     if (db.importFehler) {
@@ -125,15 +126,12 @@ void AppController::init() {
             *db.importFehler,
             {}};
     }
-    if (QLocale().language() == QLocale::English)
+    if (englisch)
         setLebensmittelnamen(db.englischeNamen);
+    const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert);
     Dictionary = std::move(db.daten);
-    Array = Lebensmittelspeicher::datenbankReihenfolge(Dictionary.keys(), lokalisiert);
-    QStringList angezeigt;
-    angezeigt.reserve(Array.size());
-    for (const QString& key : std::as_const(Array))
-        angezeigt << lokalisiert(key);
-    m_datenbankNamen = Suche::namensliste(Array, angezeigt);
+    Array = liste.schluessel;
+    m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt, Dictionary, liste.stelle);
 
     const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
@@ -607,8 +605,7 @@ void AppController::proteinsuche() {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
         p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
-    Suche::Treffer t =
-        Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen, Dictionary);
+    Suche::Treffer t = Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen);
     suchtrefferZeigen(std::move(t.liste));
     suchfortschrittZeigen(false);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
@@ -34,13 +35,16 @@ Ladung ladenOderBeiseitelegen(const QString& path);
 struct Datenbank {
     Lebensmittelverzeichnis daten;
     QHash<QString, QString> englischeNamen; // only for an imported database
+    // The same names in the order of the keys of daten, a null string where a key has none.
+    QStringList englischeNamenInReihe;
     bool importiert = false;
     // Why an imported database in the data folder could not be used; the built-in one is then.
     std::optional<QString> importFehler;
     // Why the built-in database could not be read.
     std::optional<QString> fehler;
 };
-Datenbank datenbankLaden();
+// The English names are read only when asked for: a German session has no use for them.
+Datenbank datenbankLaden(bool englischeNamen = true);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success.
@@ -49,11 +53,24 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
 // Own foods: the whole dictionary is rewritten to the "customdaten" file.
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten);
 
-// The database list order: case-insensitive by key, then stably by the localised name under the
-// locale's collation.
-QStringList datenbankReihenfolge(QStringList keys,
-                                 const std::function<QString(const QString&)>& lokalisiere,
-                                 const QLocale& locale = QLocale());
+// The database list: the keys in display order and the name each is shown under. The order is by
+// shown name under the locale's collation, ignoring case; names that collate alike go by their
+// keys compared case-insensitively, and keys equal that way keep the order they are given in.
+// Each key is localised once.
+struct Datenbankliste {
+    QStringList schluessel;
+    QStringList angezeigt;
+    // The place of each listed key among the keys the list was built from.
+    std::vector<qsizetype> stelle;
+};
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
+// The list of a loaded database. Its English names, when they were read, are taken in their
+// order rather than looked up one by one; lokalisiere gives the others.
+Datenbankliste datenbankliste(const Datenbank& db,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
 
 // The own-food list order at load: case-insensitive by name.
 QStringList eigeneReihenfolge(QStringList keys);

@@ -75,7 +75,6 @@
     <message><source>Der Text ist kein gültiges UTF-8</source><translation>The text is not valid UTF-8</translation></message>
     <message><source>Der deutsche Name fehlt</source><translation>The German name is missing</translation></message>
     <message><source>Die Datei enthält keine Lebensmittel</source><translation>The file contains no foods</translation></message>
-    <message><source>Die Datei ist grösser als %1 MB und wird nicht gelesen</source><translation>The file is larger than %1 MB and is not read</translation></message>
     <message><source>Die Datei ist keine Tabelle der Schweizer Nährwertdatenbank (generische Lebensmittel): %1</source><translation>The file is not a table of the Swiss Food Composition Database (generic foods): %1</translation></message>
     <message><source>Die Datei ist keine Tabelle der Schweizer Nährwertdatenbank (generische Lebensmittel): ihre Kopfzeile nennt weder „name D“ noch „energy kcal“</source><translation>The file is not a table of the Swiss Food Composition Database (generic foods): its header names neither “name D” nor “energy kcal”</translation></message>
     <message><source>Die Datei ist nicht zum Lesen geöffnet</source><translation>The file is not open for reading</translation></message>
@@ -92,6 +91,7 @@
     <message><source>Die importierte Datenbank konnte nicht entfernt werden.</source><translation>The imported database could not be removed.</translation></message>
     <message><source>Die importierte Datenbank lässt sich nicht einrichten: %1</source><translation>The imported database cannot be installed: %1</translation></message>
     <message><source>Die vorige Namensdatei lässt sich nicht wiederherstellen: %1</source><translation>The previous names file cannot be restored: %1</translation></message>
+    <message><source>Ein Datensatz ist länger als %1 MB</source><translation>A record is longer than %1 MB</translation></message>
     <message><source>Jetzt neu starten</source><translation>Restart now</translation></message>
     <message><source>Lebensmitteldaten: Schweizer Nährwertdatenbank V5.3, Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch</source><translation>Food data: Schweizer Nährwertdatenbank V5.3, Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch</translation></message>
     <message><source>Nach der Spalte „%1“ fehlt die Spalte „%2“</source><translation>The column “%2” is missing after the column “%1”</translation></message>
