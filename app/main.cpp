@@ -5,6 +5,7 @@
 #include "Lokalisierung.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
+#include "Startmessung.h"
 #include "Uebersetzungen.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     // The body calculators start with the program, so the plan has the body values at once.
     AnthroController rechner;
     rechnerInsMenue(controller.fenster()->menuBar(), rechner);
+    Startmessung::beobachten(*controller.fenster());
     controller.fenster()->show();
     return app.exec();
 }

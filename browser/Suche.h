@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 // The two searches that fill the table's search column. Plain functions over the name lists, so
 // that they can be measured and tested without a window.
@@ -17,14 +18,34 @@ struct Treffer {
     bool nichtAlleGefunden = false;
 };
 
-// The database keys in display order with their shown names, and those case-folded once so
-// that a search needs no folding per food.
+// What the profile search compares of a food: its protein, its energy and its marks, each mark
+// as "+", "0", "-" or anything else.
+struct Profilwerte {
+    float protein = 0;
+    float kal = 0;
+    std::array<quint8, Datenmodul::AnzahlKennzeichen> kennzeichen{};
+    bool vorhanden = false; // a key without a food matches nothing
+    static Profilwerte von(const Datenmodul& d);
+};
+
+// The database keys in display order with their shown names, those case-folded once so that a
+// search needs no folding per food, and what the profile search compares of each food.
 struct Namensliste {
     QStringList schluessel;
     QStringList angezeigt;
     QStringList gefaltet;
+    std::vector<Profilwerte> werte;
 };
+// For the name search only.
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt);
+// For both searches, with the foods of daten. stelle, when given, holds the place of each key
+// among the keys of daten (as the database list gives it), so that no food is looked up.
+Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt,
+                        const Lebensmittelverzeichnis& daten,
+                        const std::vector<qsizetype>& stelle = {});
+
+// What QString::toCaseFolded gives, in a fraction of its time for ASCII text.
+QString gefaltet(const QString& text);
 
 // Own foods by name, then database foods by their shown name, each containing the text anywhere
 // regardless of case; "-" comes first. An empty text is contained in nothing.
@@ -52,7 +73,6 @@ bool passt(const Suchprofil& profil, const Datenmodul& lebensmittel);
 
 // Own foods, then database foods, each listed under its key; no "-" entry.
 Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
-                    const Lebensmittelverzeichnis& eigeneDaten, const Namensliste& datenbank,
-                    const Lebensmittelverzeichnis& datenbankDaten);
+                    const Lebensmittelverzeichnis& eigeneDaten, const Namensliste& datenbank);
 
 } // namespace Suche

@@ -413,22 +413,30 @@ Archive ArchiveReader::read(const QByteArray& data, StreamStatistics* statistics
 }
 
 Archive ArchiveReader::read(QIODevice& device, StreamStatistics* statistics) {
+    return read(readAll(device), statistics);
+}
+
+QByteArray ArchiveReader::readAll(QIODevice& device) {
     if (!device.isSequential() && device.size() > maximumSize)
         throw ArchiveError(0, QStringLiteral("Datei ist zu groß"));
     QByteArray data;
-    char buffer[64 * 1024];
+    if (!device.isSequential())
+        data.reserve(device.size() - device.pos());
+    constexpr qint64 stueck = 64 * 1024;
     for (;;) {
-        const qint64 n = device.read(buffer, sizeof buffer);
+        const qsizetype vorher = data.size();
+        data.resize(vorher + stueck);
+        const qint64 n = device.read(data.data() + vorher, stueck);
+        data.resize(vorher + std::max<qint64>(n, 0));
         if (n < 0)
             throw ArchiveError(data.size(),
                                QStringLiteral("Lesefehler: %1").arg(device.errorString()));
         if (n == 0)
             break;
-        if (data.size() + n > maximumSize)
-            throw ArchiveError(data.size(), QStringLiteral("Datei ist zu groß"));
-        data.append(buffer, n);
+        if (data.size() > maximumSize)
+            throw ArchiveError(vorher, QStringLiteral("Datei ist zu groß"));
     }
-    return read(data, statistics);
+    return data;
 }
 
 } // namespace typedstream

@@ -15,6 +15,8 @@ public:
 
     static Archive read(const QByteArray& data, StreamStatistics* statistics = nullptr);
     static Archive read(QIODevice& device, StreamStatistics* statistics = nullptr);
+    // All bytes of the device, up to maximumSize; throws ArchiveError beyond it or on a read error.
+    static QByteArray readAll(QIODevice& device);
 };
 
 } // namespace typedstream

@@ -1,7 +1,6 @@
 #include "Lebensmittelarchiv.h"
 
 #include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -151,11 +150,13 @@ Lebensmittelverzeichnis auslesen(const Archive& a) {
 }
 
 Lebensmittelverzeichnis lesen(const QByteArray& data) {
+    if (auto v = direktLesen(data))
+        return std::move(*v);
     return auslesen(ArchiveReader::read(data));
 }
 
 Lebensmittelverzeichnis lesen(QIODevice& device) {
-    return auslesen(ArchiveReader::read(device));
+    return lesen(ArchiveReader::readAll(device));
 }
 
 Archive einpacken(const Lebensmittelverzeichnis& verzeichnis) {
@@ -196,10 +197,6 @@ Archive einpacken(const Lebensmittelverzeichnis& verzeichnis) {
     a.entry(root).groups = std::move(rootGroups);
     a.groups.push_back({"@", {Value::object(root)}});
     return a;
-}
-
-QByteArray schreiben(const Lebensmittelverzeichnis& verzeichnis) {
-    return ArchiveWriter::write(einpacken(verzeichnis));
 }
 
 } // namespace Lebensmittelarchiv

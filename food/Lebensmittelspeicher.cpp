@@ -117,31 +117,53 @@ QString verbleib(const QString& path, const Ladung& l) {
     return QString();
 }
 
-QHash<QString, QString> namenLesen(QIODevice& datei) {
-    QHash<QString, QString> namen;
-    while (!datei.atEnd()) {
-        QString line = QString::fromUtf8(datei.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            namen.insert(line.left(tab), line.mid(tab + 1));
+// The file lists the keys in the database's order, so a walk through both finds each key's string
+// in the database, which the table then shares, and its place.
+void namenLesen(QByteArrayView text, Datenbank& db) {
+    QHash<QString, QString>& namen = db.englischeNamen;
+    namen.reserve(text.count('\n') + 1);
+    QStringList& inReihe = db.englischeNamenInReihe;
+    inReihe.resize(db.daten.size());
+    const Lebensmittelverzeichnis& daten = db.daten;
+    auto schluessel = daten.keyBegin();
+    qsizetype stelle = 0;
+    for (qsizetype anfang = 0; anfang < text.size();) {
+        qsizetype ende = text.indexOf('\n', anfang);
+        const qsizetype naechste = ende < 0 ? text.size() : ende + 1;
+        if (ende < 0)
+            ende = text.size();
+        else if (ende > anfang && text[ende - 1] == '\r')
+            --ende; // a CRLF line end
+        const QByteArrayView zeile = text.sliced(anfang, ende - anfang);
+        anfang = naechste;
+        const qsizetype tab = zeile.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        QString key = QString::fromUtf8(zeile.first(tab));
+        const QString name = QString::fromUtf8(zeile.sliced(tab + 1));
+        while (schluessel != daten.keyEnd() && *schluessel < key) {
+            ++schluessel;
+            ++stelle;
+        }
+        if (schluessel != daten.keyEnd() && *schluessel == key) {
+            key = *schluessel;
+            inReihe[stelle] = name;
+        }
+        namen.insert(key, name);
     }
-    return namen;
 }
 
 namespace {
 
-QHash<QString, QString> namenAusDatei(const QString& path) {
+void namenAusDatei(const QString& path, Datenbank& db) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return namenLesen(file);
+    if (file.open(QIODevice::ReadOnly))
+        namenLesen(file.readAll(), db);
 }
 
 } // namespace
 
-Datenbank datenbankLaden() {
+Datenbank datenbankLaden(bool englischeNamen) {
     Datenbank db;
     Importablage::aufraeumen();
     const QString importiert = Importablage::datenbank();
@@ -149,7 +171,8 @@ Datenbank datenbankLaden() {
         Ladung l = laden(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
-            db.englischeNamen = namenAusDatei(Importablage::namen());
+            if (englischeNamen)
+                namenAusDatei(Importablage::namen(), db);
             db.importiert = true;
             return db;
         }
@@ -189,28 +212,61 @@ QStringList eigeneReihenfolge(QStringList keys) {
     return keys;
 }
 
-QStringList datenbankReihenfolge(QStringList keys,
-                                 const std::function<QString(const QString&)>& lokalisiere,
-                                 const QLocale& locale) {
-    keys = eigeneReihenfolge(std::move(keys));
+namespace {
+
+Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
+                        const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Eintrag {
-        QString key;
-        QCollatorSortKey sortKey;
-    };
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(size_t(keys.size()));
-    for (const QString& k : keys)
-        eintraege.push_back({k, collator.sortKey(lokalisiere(k))});
-    std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
-        return a.sortKey.compare(b.sortKey) < 0;
+    const size_t n = size_t(keys.size());
+    std::vector<QCollatorSortKey> sortKeys;
+    sortKeys.reserve(n);
+    std::vector<qsizetype> reihe(n);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        sortKeys.push_back(collator.sortKey(angezeigt[i]));
+        reihe[size_t(i)] = i;
+    }
+    // Stable, so that keys equal but for case keep their order. The keys usually come in their
+    // own order, which is mostly the shown order already, and a merge sort makes use of that.
+    std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) {
+        if (const int c = sortKeys[size_t(a)].compare(sortKeys[size_t(b)]))
+            return c < 0;
+        return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
     });
-    QStringList result;
-    result.reserve(keys.size());
-    for (const Eintrag& e : eintraege)
-        result.push_back(e.key);
-    return result;
+    Datenbankliste l;
+    l.schluessel.reserve(keys.size());
+    l.angezeigt.reserve(keys.size());
+    for (const qsizetype i : reihe) {
+        l.schluessel << keys[i];
+        l.angezeigt << angezeigt[i];
+    }
+    l.stelle = std::move(reihe);
+    return l;
+}
+
+} // namespace
+
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale) {
+    QStringList angezeigt;
+    angezeigt.reserve(keys.size());
+    for (const QString& k : keys)
+        angezeigt << lokalisiere(k);
+    return geordnet(keys, angezeigt, locale);
+}
+
+Datenbankliste datenbankliste(const Datenbank& db,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale) {
+    const QStringList keys = db.daten.keys();
+    QStringList angezeigt;
+    angezeigt.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString& englisch = db.englischeNamenInReihe.value(i);
+        angezeigt << (englisch.isNull() ? lokalisiere(keys[i]) : englisch);
+    }
+    return geordnet(keys, angezeigt, locale);
 }
 
 } // namespace Lebensmittelspeicher

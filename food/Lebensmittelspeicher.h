@@ -8,8 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
-class QIODevice;
 
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
@@ -54,6 +54,8 @@ QString verbleib(const QString& path, const Ladung& ladung);
 struct Datenbank {
     Lebensmittelverzeichnis daten;
     QHash<QString, QString> englischeNamen; // only for an imported database
+    // The same names in the order of the keys of daten, a null string where a key has none.
+    QStringList englischeNamenInReihe;
     bool importiert = false;
     // Why an imported database in the data folder could not be used, with the file and what
     // became of it; the built-in one is used then.
@@ -61,11 +63,13 @@ struct Datenbank {
     // Why the built-in database could not be read.
     std::optional<QString> fehler;
 };
-Datenbank datenbankLaden();
+// The English names are read only when asked for: a German session has no use for them.
+Datenbank datenbankLaden(bool englischeNamen = true);
 
-// The English names of an imported database: one "key<TAB>name" a line; a line without a tab
-// or with an empty key is passed over.
-QHash<QString, QString> namenLesen(QIODevice& datei);
+// The English names of an imported database from the text of its names file, for the foods in
+// db.daten: one "key<TAB>name" a line, LF or CRLF; a line without a tab or with an empty key is
+// passed over.
+void namenLesen(QByteArrayView text, Datenbank& db);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success. Refuses a file that ladenOderBeiseitelegen could neither read
@@ -75,11 +79,24 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
 // Own foods: the whole dictionary is rewritten to the "customdaten" file.
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten);
 
-// The database list order: case-insensitive by key, then stably by the localised name under the
-// locale's collation.
-QStringList datenbankReihenfolge(QStringList keys,
-                                 const std::function<QString(const QString&)>& lokalisiere,
-                                 const QLocale& locale = QLocale());
+// The database list: the keys in display order and the name each is shown under. The order is by
+// shown name under the locale's collation, ignoring case; names that collate alike go by their
+// keys compared case-insensitively, and keys equal that way keep the order they are given in.
+// Each key is localised once.
+struct Datenbankliste {
+    QStringList schluessel;
+    QStringList angezeigt;
+    // The place of each listed key among the keys the list was built from.
+    std::vector<qsizetype> stelle;
+};
+Datenbankliste datenbankliste(const QStringList& keys,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
+// The list of a loaded database. Its English names, when they were read, are taken in their
+// order rather than looked up one by one; lokalisiere gives the others.
+Datenbankliste datenbankliste(const Datenbank& db,
+                              const std::function<QString(const QString&)>& lokalisiere,
+                              const QLocale& locale = QLocale());
 
 // The own-food list order at load: case-insensitive by name.
 QStringList eigeneReihenfolge(QStringList keys);

@@ -20,5 +20,7 @@ QString lokalisiert(const QString& key) {
         if (it != namen.constEnd())
             return *it;
     }
-    return QCoreApplication::translate(lokalisierungsKontext, key.toUtf8().constData());
+    QString text = QCoreApplication::translate(lokalisierungsKontext, key.toUtf8().constData());
+    // Untranslated, the key itself is returned, so that its text is held once.
+    return text == key ? key : text;
 }

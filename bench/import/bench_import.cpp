@@ -1,70 +1,159 @@
-// Reading the Swiss table (CSV parsing, conversion, marks) and installing the result.
-// Usage: bench_import [FILE.csv] [benchmark options]; FILE defaults to $TAFELRAT_SCHWEIZ_CSV.
+// Importing the Swiss table with its rows repeated under unique names and IDs to 1,000, 10,000
+// and 100,000 foods: reading the CSV, reading and converting it from its file, and the whole
+// import as the user runs it (the import tool in a data home of its own), with its peak memory.
+// The table comes from $TAFELRAT_SCHWEIZ_CSV; without it the benchmarks skip.
 #include "CsvReader.h"
-#include "Importinstallation.h"
+#include "Kindprozess.h"
 #include "SchweizerImport.h"
+#include "Testbestand.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <map>
 
 namespace {
 
-QByteArray& schweizerDatei() {
-    static QByteArray text;
-    return text;
+QTemporaryDir& ordner() {
+    static QTemporaryDir d;
+    return d;
 }
 
+QByteArray csvFeld(const QString& feld) {
+    QByteArray b = feld.toUtf8();
+    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r'))
+        b = '"' + b.replace("\"", "\"\"") + '"';
+    return b;
+}
+
+// The table with its rows repeated to anzahl foods; the copies' German and English names and
+// IDs get the copy's number.
+QString datei(int anzahl) {
+    static std::map<int, QString> dateien;
+    auto [it, neu] = dateien.try_emplace(anzahl);
+    if (!neu)
+        return it->second;
+    CsvReader csv(Testbestand::schweizerTabelle());
+    const CsvRecord kopf = *csv.next();
+    std::vector<QStringList> zeilen;
+    while (auto r = csv.next())
+        zeilen.push_back(r->fields);
+    const qsizetype id = kopf.fields.indexOf(QStringLiteral("ID"));
+    const qsizetype deutsch = kopf.fields.indexOf(QStringLiteral("name D"));
+    const qsizetype englisch = kopf.fields.indexOf(QStringLiteral("name E"));
+    QByteArray text;
+    auto zeile = [&text](const QStringList& felder) {
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (i > 0)
+                text += ',';
+            text += csvFeld(felder[i]);
+        }
+        text += '\n';
+    };
+    zeile(kopf.fields);
+    for (int i = 0; i < anzahl; ++i) {
+        QStringList felder = zeilen[size_t(i) % zeilen.size()];
+        const int runde = i / int(zeilen.size());
+        if (runde > 0) {
+            felder[id] += QStringLiteral("%1").arg(runde, 3, 10, QLatin1Char('0'));
+            felder[deutsch] += QStringLiteral(" %1").arg(runde + 1);
+            if (!felder[englisch].isEmpty())
+                felder[englisch] += QStringLiteral(" %1").arg(runde + 1);
+        }
+        zeile(felder);
+    }
+    it->second = ordner().filePath(QStringLiteral("schweiz-%1.csv").arg(anzahl));
+    QFile f(it->second);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(it->second));
+    return it->second;
+}
+
+bool ohneTabelle(benchmark::State& state) {
+    if (Testbestand::schweizerTabelle().isEmpty()) {
+        state.SkipWithError("no Swiss table: set TAFELRAT_SCHWEIZ_CSV");
+        return true;
+    }
+    return false;
+}
+
+// The CSV layer alone, from the file as the importer reads it.
 void csvLesen(benchmark::State& state) {
+    if (ohneTabelle(state))
+        return;
+    const QString pfad = datei(int(state.range(0)));
     for (auto _ : state) {
-        CsvReader reader(schweizerDatei());
+        QFile f(pfad);
+        f.open(QIODevice::ReadOnly);
+        CsvReader reader(f);
+        CsvRecord r;
         qsizetype felder = 0;
-        while (const auto r = reader.next())
-            felder += r->fields.size();
+        while (reader.next(r))
+            felder += r.fields.size();
         benchmark::DoNotOptimize(felder);
     }
-    state.SetBytesProcessed(state.iterations() * schweizerDatei().size());
+    state.SetBytesProcessed(state.iterations() * QFile(pfad).size());
 }
-BENCHMARK(csvLesen)->Unit(benchmark::kMillisecond);
 
+// Reading and converting, from the file.
 void importLesen(benchmark::State& state) {
+    if (ohneTabelle(state))
+        return;
+    const QString pfad = datei(int(state.range(0)));
     for (auto _ : state) {
-        auto ergebnis = SchweizerImport::lesen(QByteArrayView(schweizerDatei()));
-        benchmark::DoNotOptimize(ergebnis);
-    }
-    state.SetBytesProcessed(state.iterations() * schweizerDatei().size());
-}
-BENCHMARK(importLesen)->Unit(benchmark::kMillisecond);
-
-// What the user waits for: reading, converting and writing both files into the data folder.
-void importEinrichten(benchmark::State& state) {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    for (auto _ : state) {
-        const auto ergebnis = SchweizerImport::lesen(QByteArrayView(schweizerDatei()));
-        if (const auto grund = Importinstallation::einrichten(ergebnis.daten, ergebnis.englisch)) {
-            state.SkipWithError(grund->toStdString().c_str());
+        QFile f(pfad);
+        f.open(QIODevice::ReadOnly);
+        try {
+            benchmark::DoNotOptimize(SchweizerImport::lesen(f));
+        } catch (const Importfehler& e) {
+            state.SkipWithError(e.meldung().toStdString().c_str());
             return;
         }
     }
+    state.SetBytesProcessed(state.iterations() * QFile(pfad).size());
 }
-BENCHMARK(importEinrichten)->Unit(benchmark::kMillisecond);
+
+// What the user waits for: the import tool reads, converts and installs both files in a data
+// home of its own. Time and peak memory of the whole process.
+void importWerkzeug(benchmark::State& state) {
+    if (ohneTabelle(state))
+        return;
+    const QString pfad = datei(int(state.range(0)));
+    QTemporaryDir home;
+    double spitze = 0;
+    for (auto _ : state) {
+        const auto lauf =
+            Kindprozess::starten(QStringLiteral(TAFELRAT_IMPORT), {pfad},
+                                 {QStringLiteral("XDG_DATA_HOME=") + home.path()}, {}, true);
+        if (lauf.exitCode != 0) {
+            state.SkipWithError(lauf.ausgabe.left(300).toStdString().c_str());
+            return;
+        }
+        state.SetIterationTime(lauf.sekunden);
+        spitze += double(lauf.spitzeKiB) / 1024;
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(pfad).size());
+    state.counters["spitze_MB"] = spitze / double(state.iterations());
+}
+
+void groessen(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
+BENCHMARK(csvLesen)->Apply(groessen);
+BENCHMARK(importLesen)->Apply(groessen);
+BENCHMARK(importWerkzeug)->Apply(groessen)->UseManualTime()->Iterations(3);
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const QString pfad =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("TAFELRAT_SCHWEIZ_CSV");
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
-        std::printf("skipped: no Swiss table; pass FILE.csv or set TAFELRAT_SCHWEIZ_CSV\n");
-        return 0;
-    }
-    schweizerDatei() = datei.readAll();
+    if (!Testbestand::schweizerTabelle().isEmpty())
+        for (int n : {1000, 10000, 100000})
+            benchmark::AddCustomContext("file_" + std::to_string(n) + "_bytes",
+                                        std::to_string(QFile(datei(n)).size()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

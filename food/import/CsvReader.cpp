@@ -2,17 +2,90 @@
 
 #include "Lokalisierung.h"
 
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+
+constexpr qint64 leseStueck = 1024 * 1024;
+const QByteArray bom = "\xEF\xBB\xBF";
+
+} // namespace
+
 CsvError::CsvError(qsizetype line, qsizetype column, const QString& message)
     : std::runtime_error(message.toStdString()), m_line(line), m_column(column),
       m_message(message) {}
 
 CsvReader::CsvReader(QByteArrayView text) : m_text(text) {
-    if (m_text.startsWith("\xEF\xBB\xBF"))
-        m_pos = 3;
+    if (m_text.startsWith(bom))
+        m_pos = m_scanned = 3;
+}
+
+CsvReader::CsvReader(QIODevice& device) : m_device(&device), m_atEnd(false) {
+    fill();
+    if (m_text.startsWith(bom))
+        m_pos = m_scanned = 3;
 }
 
 void CsvReader::fail(qsizetype column, const QString& message) const {
     throw CsvError(m_line, column, message);
+}
+
+// Makes sure the text from m_pos holds the whole record that starts there, up to the line end
+// outside quotes, or everything that is left. Only that far is the record parsed, so the
+// parsing never needs to know whether more is to come.
+void CsvReader::fill() {
+    for (;;) {
+        const char* const anfang = m_text.data();
+        const char* p = anfang + m_scanned;
+        const char* const ende = anfang + m_text.size();
+        while (p < ende) {
+            if (m_scanInQuotes) {
+                const void* q = std::memchr(p, '"', size_t(ende - p));
+                if (!q) {
+                    p = ende;
+                    break;
+                }
+                p = static_cast<const char*>(q) + 1;
+                m_scanInQuotes = false;
+                continue;
+            }
+            const void* n = std::memchr(p, '\n', size_t(ende - p));
+            const char* const zeilenende = n ? static_cast<const char*>(n) : ende;
+            const void* q = std::memchr(p, '"', size_t(zeilenende - p));
+            if (q) {
+                p = static_cast<const char*>(q) + 1;
+                m_scanInQuotes = true;
+                continue;
+            }
+            p = zeilenende;
+            if (n) {
+                m_scanned = p - anfang;
+                return;
+            }
+        }
+        m_scanned = p - anfang;
+        if (m_atEnd)
+            return;
+        if (m_scanned - m_pos > groessterDatensatz)
+            fail(0, lokalisiert(QStringLiteral("Ein Datensatz ist länger als %1 MB"))
+                        .arg(groessterDatensatz / (1024 * 1024)));
+        // Drop what was taken, then read the next piece behind what is left.
+        m_buffer.remove(0, m_pos);
+        m_scanned -= m_pos;
+        m_pos = 0;
+        const qsizetype vorher = m_buffer.size();
+        m_buffer.resize(vorher + leseStueck);
+        const qint64 n = m_device->read(m_buffer.data() + vorher, leseStueck);
+        m_buffer.resize(vorher + std::max<qint64>(n, 0));
+        m_text = m_buffer;
+        if (n < 0)
+            fail(0, lokalisiert(QStringLiteral("Die Datei lässt sich nicht lesen: %1"))
+                        .arg(m_device->errorString()));
+        if (n == 0)
+            m_atEnd = true;
+    }
 }
 
 bool CsvReader::atLineEnd() const {
@@ -31,35 +104,48 @@ void CsvReader::skipLineEnd() {
     ++m_line;
 }
 
-QString CsvReader::decoded(QByteArrayView bytes, qsizetype column) {
-    if (bytes.isEmpty())
-        return QString();
-    QString text = m_decoder.decode(bytes);
+void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column) {
+    // A string someone else still holds (a name kept from the last record) is let go rather
+    // than copied.
+    if (!field.isDetached())
+        field = QString();
+    field.resize(bytes.size());
+    QChar* const ziel = field.data();
+    const char* const quelle = bytes.data();
+    qsizetype i = 0;
+    while (i < bytes.size() && uchar(quelle[i]) < 0x80) {
+        ziel[i] = QLatin1Char(quelle[i]);
+        ++i;
+    }
+    if (i == bytes.size())
+        return;
+    const QChar* const ende = m_decoder.appendToBuffer(ziel + i, bytes.sliced(i));
     if (m_decoder.hasError())
         fail(column, lokalisiert(QStringLiteral("Der Text ist kein gültiges UTF-8")));
-    return text;
+    field.truncate(ende - ziel);
 }
 
-QString CsvReader::unquotedField(qsizetype column) {
+void CsvReader::unquotedField(QString& field, qsizetype column) {
     const qsizetype start = m_pos;
     const char* const data = m_text.data();
     qsizetype end = start;
-    while (end < m_text.size() && data[end] != ',' && data[end] != '\n' && data[end] != '\r') {
-        if (data[end] == '"') {
-            m_pos = end;
-            fail(column, lokalisiert(QStringLiteral(
-                             "Anführungszeichen mitten in einem Feld ohne Anführungszeichen")));
-        }
+    // Bytes that end a field or are out of place in it; everything else is the field's.
+    const auto besonders = [](char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; };
+    while (end < m_text.size() && !besonders(data[end]))
         ++end;
+    if (end < m_text.size() && data[end] == '"') {
+        m_pos = end;
+        fail(column, lokalisiert(QStringLiteral(
+                         "Anführungszeichen mitten in einem Feld ohne Anführungszeichen")));
     }
     m_pos = end;
-    return decoded(m_text.sliced(start, end - start), column);
+    setField(field, m_text.sliced(start, end - start), column);
 }
 
-QString CsvReader::quotedField(qsizetype column) {
+void CsvReader::quotedField(QString& field, qsizetype column) {
     const qsizetype startLine = m_line;
     ++m_pos; // opening quote
-    QByteArray bytes;
+    m_unquoted.resize(0);
     for (;;) {
         const qsizetype quote = m_text.indexOf('"', m_pos);
         if (quote < 0)
@@ -67,36 +153,54 @@ QString CsvReader::quotedField(qsizetype column) {
                            lokalisiert(QStringLiteral("Anführungszeichen wird nicht geschlossen")));
         const QByteArrayView part = m_text.sliced(m_pos, quote - m_pos);
         m_line += part.count('\n');
-        bytes += part;
+        m_unquoted += part;
         m_pos = quote + 1;
         if (m_pos == m_text.size() || m_text[m_pos] != '"')
             break;
-        bytes += '"';
+        m_unquoted += '"';
         ++m_pos;
     }
     if (!atLineEnd() && m_text[m_pos] != ',')
         fail(column,
              lokalisiert(QStringLiteral("Zeichen nach dem schliessenden Anführungszeichen")));
-    return decoded(bytes, column);
+    setField(field, m_unquoted, column);
 }
 
 std::optional<CsvRecord> CsvReader::next() {
-    while (m_pos < m_text.size() && atLineEnd())
-        skipLineEnd();
-    if (m_pos == m_text.size())
-        return std::nullopt;
     CsvRecord record;
-    record.line = m_line;
-    record.fields.reserve(m_lastFieldCount);
+    if (!next(record))
+        return std::nullopt;
+    return record;
+}
+
+bool CsvReader::next(CsvRecord& record) {
     for (;;) {
-        const qsizetype column = record.fields.size() + 1;
-        const bool quoted = m_pos < m_text.size() && m_text[m_pos] == '"';
-        record.fields.push_back(quoted ? quotedField(column) : unquotedField(column));
+        fill();
+        if (m_pos == m_text.size())
+            return false;
+        if (!atLineEnd())
+            break;
+        skipLineEnd(); // a blank line
+        m_scanned = m_pos;
+    }
+    record.line = m_line;
+    qsizetype anzahl = 0;
+    for (;;) {
+        const qsizetype column = anzahl + 1;
+        if (anzahl == record.fields.size())
+            record.fields.emplace_back();
+        QString& field = record.fields[anzahl++];
+        if (m_pos < m_text.size() && m_text[m_pos] == '"')
+            quotedField(field, column);
+        else
+            unquotedField(field, column);
         if (atLineEnd())
             break;
         ++m_pos; // comma
     }
+    record.fields.resize(anzahl);
     skipLineEnd();
-    m_lastFieldCount = record.fields.size();
-    return record;
+    m_scanned = m_pos;
+    m_scanInQuotes = false;
+    return true;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 
 namespace SchweizerImport {
 namespace {
@@ -29,6 +30,16 @@ std::optional<double> zahl(const QString& zelle) {
     for (qsizetype i = 0; i < zelle.size(); ++i) {
         if (i != punkt && !(zelle[i] >= u'0' && zelle[i] <= u'9'))
             return std::nullopt;
+    }
+    // The cell is plain ASCII: std::from_chars, as exact as QString::toDouble and many times
+    // quicker, reads it from a copy in bytes. Up to 64 characters no value can leave the range.
+    char ziffern[64];
+    if (zelle.size() <= qsizetype(sizeof ziffern)) {
+        for (qsizetype i = 0; i < zelle.size(); ++i)
+            ziffern[i] = char(zelle[i].unicode());
+        double wert = 0;
+        const auto ergebnis = std::from_chars(ziffern, ziffern + zelle.size(), wert);
+        return ergebnis.ec == std::errc() ? std::optional(wert) : std::nullopt;
     }
     bool ok = false;
     const double wert = zelle.toDouble(&ok);
@@ -224,24 +235,34 @@ QString keineSchweizerTabelle(const QString& grund) {
 
 } // namespace
 
+namespace {
+
+Ergebnis lesen(CsvReader& csv) {
+    std::optional<CsvRecord> kopf;
+    try {
+        kopf = csv.next();
+    } catch (const CsvError& e) {
+        throw Importfehler(keineSchweizerTabelle(e.message()), e.line(), e.column());
+    }
+    if (!kopf)
+        throw Importfehler(keineSchweizerTabelle(lokalisiert(QStringLiteral("sie ist leer"))));
+    const Spaltenplan plan = ausKopfzeile(kopf->fields);
+    Ergebnis ergebnis;
+    // One record at a time, its strings used again for the next.
+    CsvRecord zeile;
+    while (csv.next(zeile))
+        Zeilenleser(plan, zeile, ergebnis).lesen();
+    if (ergebnis.daten.isEmpty())
+        throw Importfehler(lokalisiert(QStringLiteral("Die Datei enthält keine Lebensmittel")));
+    return ergebnis;
+}
+
+} // namespace
+
 Ergebnis lesen(QByteArrayView text) {
     try {
         CsvReader csv(text);
-        std::optional<CsvRecord> kopf;
-        try {
-            kopf = csv.next();
-        } catch (const CsvError& e) {
-            throw Importfehler(keineSchweizerTabelle(e.message()), e.line(), e.column());
-        }
-        if (!kopf)
-            throw Importfehler(keineSchweizerTabelle(lokalisiert(QStringLiteral("sie ist leer"))));
-        const Spaltenplan plan = ausKopfzeile(kopf->fields);
-        Ergebnis ergebnis;
-        while (const auto zeile = csv.next())
-            Zeilenleser(plan, *zeile, ergebnis).lesen();
-        if (ergebnis.daten.isEmpty())
-            throw Importfehler(lokalisiert(QStringLiteral("Die Datei enthält keine Lebensmittel")));
-        return ergebnis;
+        return lesen(csv);
     } catch (const CsvError& e) {
         throw Importfehler(e.message(), e.line(), e.column());
     }
@@ -250,28 +271,12 @@ Ergebnis lesen(QByteArrayView text) {
 Ergebnis lesen(QIODevice& device) {
     if (!device.isReadable())
         throw Importfehler(lokalisiert(QStringLiteral("Die Datei ist nicht zum Lesen geöffnet")));
-    const auto zuGross = [] {
-        return Importfehler(
-            lokalisiert(QStringLiteral("Die Datei ist grösser als %1 MB und wird nicht gelesen"))
-                .arg(groessteDatei / (1024 * 1024)));
-    };
-    if (!device.isSequential() && device.size() > groessteDatei)
-        throw zuGross();
-    // In pieces, so that a stream without end cannot fill the memory.
-    QByteArray bytes;
-    QByteArray stueck(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = device.read(stueck.data(), stueck.size());
-        if (n < 0)
-            throw Importfehler(lokalisiert(QStringLiteral("Die Datei lässt sich nicht lesen: %1"))
-                                   .arg(device.errorString()));
-        if (n == 0)
-            break;
-        bytes.append(stueck.constData(), n);
-        if (bytes.size() > groessteDatei)
-            throw zuGross();
+    try {
+        CsvReader csv(device);
+        return lesen(csv);
+    } catch (const CsvError& e) {
+        throw Importfehler(e.message(), e.line(), e.column());
     }
-    return lesen(QByteArrayView(bytes));
 }
 
 Ergebnis dateiEinrichten(const QString& pfad) {

@@ -14,9 +14,6 @@ class QIODevice;
 
 namespace SchweizerImport {
 
-// The real file has 2.3 MB; anything far beyond is not that file.
-inline constexpr qint64 groessteDatei = 32 * 1024 * 1024;
-
 struct Ergebnis {
     Lebensmittelverzeichnis daten;
     // English name by food key; foods without one are left out.
@@ -31,7 +28,8 @@ struct Ergebnis {
 };
 
 // Reads the whole file. Throws Importfehler with line and column on anything that is not a
-// complete, well-formed export.
+// complete, well-formed export. From a device the file is read a piece at a time, whatever its
+// size: only the foods are held, never the whole text.
 Ergebnis lesen(QByteArrayView text);
 Ergebnis lesen(QIODevice& device);
 

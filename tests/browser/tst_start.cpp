@@ -6,6 +6,7 @@
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Testsprache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -37,6 +39,10 @@ class Starttest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        Testsprache::einstellen();
+    }
     void init() {
         const QString xdg = m_home.path() + QLatin1Char('/') + QTest::currentTestFunction();
         qputenv("XDG_DATA_HOME", xdg.toUtf8());

@@ -97,6 +97,25 @@ private slots:
         QVERIFY(!Suche::namenssuche("x", {}, {}).nichtAlleGefunden);
     }
 
+    // The quick folding of the names is Qt's folding, character by character and in mixed text.
+    void foldingIsQtsFolding() {
+        for (char32_t c = 0; c <= 0x10ffff; ++c) {
+            const QString s = QString::fromUcs4(&c, 1);
+            if (gefaltet(s) != s.toCaseFolded())
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+        }
+        const QStringList texte = {"Apfel, roh",
+                                   "STRAßE 12",
+                                   "Äpfel ÖL Über",
+                                   "ŉ Σίσυφος İstanbul",
+                                   "x\U00010400y",
+                                   QString("a") + QChar(0xd801) + "B" + QChar(0xdc00),
+                                   "",
+                                   "schon klein"};
+        for (const QString& t : texte)
+            QCOMPARE(gefaltet(t), t.toCaseFolded());
+    }
+
     void profilsuche_data() {
         QTest::addColumn<Suchprofil>("profil");
         QTest::addColumn<QStringList>("treffer");
@@ -135,11 +154,30 @@ private slots:
     }
     void profilsuche() {
         QFETCH(Suchprofil, profil);
-        const Treffer t =
-            Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
-                               namensliste(m_datenbankNamen, m_datenbankNamen), m_datenbank);
+        // Shown under other names than their keys, as in English.
+        QStringList englisch;
+        for (const QString& k : std::as_const(m_datenbankNamen))
+            englisch << QStringLiteral("%1 (en)").arg(k);
+        const Treffer t = Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
+                                             namensliste(m_datenbankNamen, englisch, m_datenbank));
         QTEST(t.liste.alleSchluessel(), "treffer");
-        QCOMPARE(t.liste.alleAngezeigt(), t.liste.alleSchluessel());
+        // Profile hits are listed under their keys; the table shows their localisations.
+        QTEST(t.liste.alleAngezeigt(), "treffer");
+    }
+
+    // The list of the database gives each key's place among the dictionary's keys; the foods
+    // taken from there are the ones a lookup finds.
+    void placesGiveTheFoodsALookupFinds() {
+        const QStringList reihe = {"Wasser", "Huhn", "Linsen", "Tofu", "Milch"};
+        const QStringList keys = m_datenbank.keys();
+        std::vector<qsizetype> stelle;
+        for (const QString& k : reihe)
+            stelle.push_back(keys.indexOf(k));
+        Suchprofil p;
+        p.kennzeichen[Datenmodul::Diabetes] = {true, "+"};
+        const Treffer t =
+            Suche::profilsuche(p, {}, {}, namensliste(reihe, reihe, m_datenbank, stelle));
+        QCOMPARE(t.liste.alleSchluessel(), (QStringList{"Huhn", "Linsen", "Tofu"}));
     }
 
     void foodWithoutMarksMeetsNoMarkCriterion() {

@@ -3,11 +3,15 @@
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
+#include "Lokalisierung.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,22 +208,114 @@ private slots:
         QVERIFY(why.has_value());
     }
 
+    void importedNamesAreReadOnlyWhenAskedFor() {
+        QDir().mkpath(QFileInfo(Datenordner::importierteDatenbank()).path());
+        QFile db(Datenordner::importierteDatenbank());
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(Lebensmittelarchiv::schreiben(zweiLebensmittel()));
+        db.close();
+        QFile namen(Datenordner::importierteNamen());
+        QVERIFY(namen.open(QIODevice::WriteOnly));
+        // Out of order, a CRLF line, a line without a name, a key the database lacks, a name
+        // with a tab, no line end at the end.
+        namen.write("brot\tBread\r\nohne Tabulator\nFremd\tStranger\n"
+                    "Mein M\xc3\xbcsli\tMy muesli\twith tab");
+        namen.close();
+
+        const auto englisch = Lebensmittelspeicher::datenbankLaden(true);
+        QVERIFY(englisch.importiert);
+        QCOMPARE(englisch.englischeNamen,
+                 (QHash<QString, QString>{{"brot", "Bread"},
+                                          {"Fremd", "Stranger"},
+                                          {"Mein Müsli", "My muesli\twith tab"}}));
+        // The list takes the names in the file's order where it can and looks up the rest.
+        setLebensmittelnamen(englisch.englischeNamen);
+        const auto liste =
+            Lebensmittelspeicher::datenbankliste(englisch, lokalisiert, QLocale(QLocale::English));
+        setLebensmittelnamen({});
+        QCOMPARE(liste.schluessel, (QStringList{"brot", "Mein Müsli"}));
+        QCOMPARE(liste.angezeigt, (QStringList{"Bread", "My muesli\twith tab"}));
+
+        const auto deutsch = Lebensmittelspeicher::datenbankLaden(false);
+        QVERIFY(deutsch.importiert);
+        QCOMPARE(deutsch.daten.size(), 2);
+        QVERIFY(deutsch.englischeNamen.isEmpty());
+    }
+
     void databaseOrderFollowsShownNames() {
         // Keys sort by their localisations; equal localisations keep the case-insensitive key
         // order; a key without a localisation stands for itself.
         const QHash<QString, QString> uebersetzung{
             {"Zwiebel", "Onion"}, {"Apfel", "Apple"}, {"Birne", "Pear"}, {"apfelmus", "Apple"}};
         auto lokal = [&](const QString& k) { return uebersetzung.value(k, k); };
-        const QStringList order = Lebensmittelspeicher::datenbankReihenfolge(
+        const auto liste = Lebensmittelspeicher::datenbankliste(
             {"Zwiebel", "Birne", "apfelmus", "Apfel", "Karotte"}, lokal, QLocale(QLocale::English));
-        QCOMPARE(order, (QStringList{"Apfel", "apfelmus", "Karotte", "Zwiebel", "Birne"}));
+        QCOMPARE(liste.schluessel,
+                 (QStringList{"Apfel", "apfelmus", "Karotte", "Zwiebel", "Birne"}));
+        QCOMPARE(liste.angezeigt, (QStringList{"Apple", "Apple", "Karotte", "Onion", "Pear"}));
     }
 
     void databaseOrderUsesLocaleCollation() {
         auto selbst = [](const QString& k) { return k; };
-        const QStringList order = Lebensmittelspeicher::datenbankReihenfolge(
+        const auto liste = Lebensmittelspeicher::datenbankliste(
             {"Zucker", "Äpfel", "apfel", "Orange"}, selbst, QLocale(QLocale::German));
-        QCOMPARE(order, (QStringList{"apfel", "Äpfel", "Orange", "Zucker"}));
+        QCOMPARE(liste.schluessel, (QStringList{"apfel", "Äpfel", "Orange", "Zucker"}));
+    }
+
+    // The list was built by two sorts, a case-insensitive one of the keys and then a stable one
+    // by shown name; it is now built by one. On a large mixed sample, given in key order as the
+    // database gives it, both give the same list. (Keys equal but for case the first sort left in
+    // no defined order; they are left out here and keep their key order, below.)
+    void databaseOrderIsTheOrderOfTheTwoSorts_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("uebersetzt");
+        QTest::newRow("German") << QLocale(QLocale::German) << false;
+        QTest::newRow("English names") << QLocale(QLocale::English) << true;
+        QTest::newRow("Swedish collation") << QLocale(QLocale::Swedish) << false;
+    }
+    void databaseOrderIsTheOrderOfTheTwoSorts() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, uebersetzt);
+        const QStringList teile = {"Apfel", "apfel",  "Äpfel",  "äpfel",   "Birne", "BIRNE", "Öl",
+                                   "Ol",    "Zucker", "Straße", "strasse", "Ähre",  "Aal",   "1a",
+                                   "Ei",    "ei",     "Éclair", "Oel",     "Å",     "Z"};
+        const QStringList zusaetze = {"",   ", roh", ", gekocht", " (Konserve)",
+                                      " 2", " 10",   "-Saft",     " extra"};
+        QMap<QString, QString> sortiert; // key order, as the database's keys come
+        QSet<QString> gefaltet;
+        for (const QString& t : teile)
+            for (const QString& z : zusaetze)
+                for (const QString& u : teile.mid(0, 6))
+                    if (const QString k = t + z + QLatin1Char(' ') + u;
+                        !gefaltet.contains(k.toCaseFolded())) {
+                        gefaltet.insert(k.toCaseFolded());
+                        sortiert.insert(k, k);
+                    }
+        const QStringList keys = sortiert.keys();
+        // Many keys share a shown name, so that the order among them shows.
+        auto lokal = [uebersetzt](const QString& k) {
+            return uebersetzt ? QStringLiteral("Food %1").arg(k.size() % 7) : k;
+        };
+
+        QStringList bisher = keys;
+        std::sort(bisher.begin(), bisher.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(bisher.begin(), bisher.end(), [&](const QString& a, const QString& b) {
+            return collator.compare(lokal(a), lokal(b)) < 0;
+        });
+
+        QCOMPARE(Lebensmittelspeicher::datenbankliste(keys, lokal, locale).schluessel, bisher);
+    }
+
+    void keysEqualButForCaseKeepTheirOrder() {
+        auto selbst = [](const QString& k) { return k; };
+        const QStringList keys = {"APFEL", "Apfel", "Birne", "apfel"};
+        QCOMPARE(
+            Lebensmittelspeicher::datenbankliste(keys, selbst, QLocale(QLocale::German)).schluessel,
+            (QStringList{"APFEL", "Apfel", "apfel", "Birne"}));
     }
 
     void ownOrderIsCaseInsensitive() {

@@ -1,24 +1,69 @@
 // The CSV reader: what RFC 4180 allows, and where it reports what it does not.
 #include "CsvReader.h"
 
+#include <QIODevice>
 #include <QTest>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using Records = QList<QStringList>;
 
+namespace {
+
+// Hands out its text a few bytes at a time, as a pipe may.
+class Stueckweise : public QIODevice {
+public:
+    Stueckweise(QByteArray text, qint64 stueck) : m_text(std::move(text)), m_stueck(stueck) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 n = std::min({max, m_stueck, qint64(m_text.size()) - m_pos});
+        std::memcpy(data, m_text.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_text;
+    qint64 m_stueck;
+    qint64 m_pos = 0;
+};
+
+} // namespace
+
 class CsvReaderTest : public QObject {
     Q_OBJECT
 
-    static Records allRecords(const QByteArray& text, QList<qsizetype>* lines = nullptr) {
-        CsvReader reader(text);
+    // From the text itself, or streamed from a device in pieces of that many bytes into one
+    // record whose strings are used again while the records read before keep theirs.
+    static Records allRecords(const QByteArray& text, QList<qsizetype>* lines = nullptr,
+                              qint64 stueck = 0) {
         Records records;
-        while (const auto r = reader.next()) {
-            records.push_back(r->fields);
+        if (stueck == 0) {
+            CsvReader reader(text);
+            while (const auto r = reader.next()) {
+                records.push_back(r->fields);
+                if (lines)
+                    lines->push_back(r->line);
+            }
+            return records;
+        }
+        Stueckweise device(text, stueck);
+        CsvReader reader(device);
+        CsvRecord r;
+        while (reader.next(r)) {
+            records.push_back(r.fields);
             if (lines)
-                lines->push_back(r->line);
+                lines->push_back(r.line);
         }
         return records;
     }
+    static constexpr qint64 stuecke[] = {0, 1, 2, 5, 1 << 20};
 
 private slots:
     void records_data() {
@@ -48,14 +93,17 @@ private slots:
     void records() {
         QFETCH(QByteArray, text);
         QFETCH(Records, expected);
-        QCOMPARE(allRecords(text), expected);
+        for (const qint64 stueck : stuecke)
+            QCOMPARE(allRecords(text, nullptr, stueck), expected);
     }
 
     // A record's line is where it starts, counting line breaks inside quotes and blank lines.
     void recordLines() {
-        QList<qsizetype> lines;
-        allRecords("a\n\"b\nc\nd\",e\n\nf\n", &lines);
-        QCOMPARE(lines, (QList<qsizetype>{1, 2, 6}));
+        for (const qint64 stueck : stuecke) {
+            QList<qsizetype> lines;
+            allRecords("a\n\"b\nc\nd\",e\n\nf\n", &lines, stueck);
+            QCOMPARE(lines, (QList<qsizetype>{1, 2, 6}));
+        }
     }
 
     void errors_data() {
@@ -79,13 +127,15 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(qsizetype, line);
         QFETCH(qsizetype, column);
-        try {
-            allRecords(text);
-            QFAIL("no error reported");
-        } catch (const CsvError& e) {
-            QCOMPARE(e.line(), line);
-            QCOMPARE(e.column(), column);
-            QVERIFY(!e.message().isEmpty());
+        for (const qint64 stueck : stuecke) {
+            try {
+                allRecords(text, nullptr, stueck);
+                QFAIL("no error reported");
+            } catch (const CsvError& e) {
+                QCOMPARE(e.line(), line);
+                QCOMPARE(e.column(), column);
+                QVERIFY(!e.message().isEmpty());
+            }
         }
     }
 };

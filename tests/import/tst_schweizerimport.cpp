@@ -1,5 +1,6 @@
 // Reading the Swiss table: a small file in the export's layout with its odd cases, the faults
 // bad files must be reported with, and the real file where it is at hand.
+#include "CsvReader.h"
 #include "SchweizerImport.h"
 #include "Schweizerkategorien.h"
 
@@ -297,7 +298,8 @@ private slots:
     }
     void zuGross() {
         QFETCH(bool, strom);
-        QByteArray gross(SchweizerImport::groessteDatei + 1, 'x');
+        // A file of any size is read, but not a record without end.
+        QByteArray gross(CsvReader::groessterDatensatz + 1, 'x');
         QBuffer buffer(&gross);
         buffer.open(QIODevice::ReadOnly);
         EndlessDevice endlos;
