@@ -145,6 +145,9 @@ void namenLesen(QByteArrayView text, Datenbank& db) {
             ++schluessel;
             ++stelle;
         }
+        // A key given twice keeps its first name, in the order as in the lookup.
+        if (namen.contains(key))
+            continue;
         if (schluessel != daten.keyEnd() && *schluessel == key) {
             key = *schluessel;
             inReihe[stelle] = name;

@@ -68,7 +68,7 @@ Datenbank datenbankLaden(bool englischeNamen = true);
 
 // The English names of an imported database from the text of its names file, for the foods in
 // db.daten: one "key<TAB>name" a line, LF or CRLF; a line without a tab or with an empty key is
-// passed over.
+// passed over, and so is a key given a second time.
 void namenLesen(QByteArrayView text, Datenbank& db);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a

@@ -10,10 +10,13 @@
 
 namespace {
 
-bool zeigbar(const QString& name) {
-    for (const QChar c : name)
+// A German name made unique by its ID has that added: the name itself is at most 200 long.
+bool zeigbar(QString name) {
+    for (const QChar c : std::as_const(name))
         if (c.category() == QChar::Other_Control)
             return false;
+    if (const qsizetype id = name.lastIndexOf(QStringLiteral(" (ID ")); id > 0)
+        name.truncate(id);
     return !name.isEmpty() && name.toUcs4().size() <= 200;
 }
 

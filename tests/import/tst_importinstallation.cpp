@@ -17,6 +17,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -197,30 +200,46 @@ private slots:
     }
 
     void dateiEinrichtenFehlschlag_data() {
+        QTest::addColumn<QString>("art");
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<qsizetype>("zeile");
-        QTest::newRow("columns missing") << QByteArray("ID,name D\n1,x\n") << qsizetype(1);
-        QTest::newRow("folder") << QByteArray() << qsizetype(0);
+        QTest::newRow("columns missing")
+            << u"datei"_s << QByteArray("ID,name D\n1,x\n") << qsizetype(1);
+        QTest::newRow("folder") << u"ordner"_s << QByteArray() << qsizetype(0);
+        // Neither waits for a writer nor reads without end.
+        QTest::newRow("FIFO") << u"fifo"_s << QByteArray() << qsizetype(0);
+        QTest::newRow("device") << u"/dev/zero"_s << QByteArray() << qsizetype(0);
     }
     void dateiEinrichtenFehlschlag() {
+        QFETCH(QString, art);
         QFETCH(QByteArray, datei);
         QFETCH(qsizetype, zeile);
         QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
         const QByteArray alteDatenbank = inhalt(Datenordner::importierteDatenbank());
         QString pfad = home->path() + u"/eingabe"_s;
-        if (datei.isNull()) {
+        if (art == u"ordner"_s) {
             QVERIFY(QDir().mkpath(pfad));
-        } else {
+        } else if (art == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        } else if (art == u"datei"_s) {
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(datei);
+        } else {
+            pfad = art;
         }
+        ::alarm(20); // a read that waits ends the test instead of hanging it
         try {
             SchweizerImport::dateiEinrichten(pfad);
             QFAIL("no error reported");
         } catch (const Importfehler& f) {
             QCOMPARE(f.zeile(), zeile);
+            if (art != u"datei"_s)
+                QVERIFY2(f.meldung().contains(u"Ordner"_s) ||
+                             f.meldung().contains(u"gewöhnliche"_s),
+                         qPrintable(f.meldung()));
         }
+        ::alarm(0);
         QCOMPARE(inhalt(Datenordner::importierteDatenbank()), alteDatenbank);
         QVERIFY_THROWS_EXCEPTION(Importfehler,
                                  SchweizerImport::dateiEinrichten(home->path() + u"/fehlt.csv"_s));
