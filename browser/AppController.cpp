@@ -110,6 +110,8 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 }
 
 AppController::~AppController() {
+    // The table sends events while the window is destroyed, when it is no Hauptfenster any more.
+    m_fenster->Tabelle->removeEventFilter(this);
     delete m_fenster;
 }
 
