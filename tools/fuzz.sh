@@ -21,7 +21,7 @@ for seeds in tests/fuzz/fuzz_*.cpp; do
     name=$(basename "$seeds" .cpp)
     targets+=("$name")
 done
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${TAFELRAT_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # The targets write their files in a temporary folder: in memory where there is one.
 if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
