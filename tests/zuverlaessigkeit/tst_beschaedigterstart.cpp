@@ -206,6 +206,42 @@ private slots:
         QCOMPARE(zweiter.eigene, erster.eigene);
         QCOMPARE(zweiter.plan, erster.plan);
     }
+
+    // A damaged file in a folder where it cannot be renamed: the alert names it and says it is
+    // kept; no save of the run writes over it, even once the folder can be written again.
+    void nichtBeiseitezulegen_data() {
+        QTest::addColumn<Speicher>("speicher");
+        QTest::newRow("own foods") << Speicher::Eigene;
+        QTest::newRow("plan") << Speicher::Plan;
+    }
+    void nichtBeiseitezulegen() {
+        QFETCH(Speicher, speicher);
+        Testheim heim(4 * 1024 * 1024);
+        QVERIFY(heim.gueltig());
+        QVERIFY(schreibe(pfad(speicher), "kein Archiv"));
+        if (!heim.schreibschuetzen(Datenordner::ordner()))
+            QSKIP("The folder cannot be made read-only here (root without mount).");
+        AppController c;
+        c.Planmoduloeffnen();
+        auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
+        QCOMPARE(m_meldungen.size(), 1);
+        const QString meldung = m_meldungen[0].text + m_meldungen[0].informativ;
+        QVERIFY2(meldung.contains(pfad(speicher)), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("nicht überschrieben")), qPrintable(meldung));
+
+        heim.schreibschutzAufheben();
+        if (speicher == Speicher::Eigene) {
+            eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
+            QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
+        } else {
+            plan->nameimportvontoolbar(QStringLiteral("Brot"));
+            QCOMPARE(plan->PlanArray, QStringList{QStringLiteral("Brot")});
+        }
+        QTRY_COMPARE(m_meldungen.size(), 2);
+        QVERIFY2(m_meldungen[1].informativ.contains(pfad(speicher)),
+                 qPrintable(m_meldungen[1].informativ));
+        QCOMPARE(inhalt(pfad(speicher)), QByteArray("kein Archiv"));
+    }
 };
 
 QTEST_MAIN(BeschaedigterStarttest)
