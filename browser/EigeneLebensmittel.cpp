@@ -37,9 +37,10 @@ Formularfelder eingabefelder(Hauptfenster& f) {
     for (size_t i = 0; i < f.eingabeNaehrstofffelder.size(); ++i)
         felder.zahlen[i + 1] = f.eingabeNaehrstofffelder[i];
     const auto* form = qobject_cast<const QFormLayout*>(f.einfenster->layout());
+    // The captions without their mnemonics' marks; none of them holds a literal '&'.
     for (size_t i = 0; i < felder.zahlen.size(); ++i)
         if (const auto* l = qobject_cast<const QLabel*>(form->labelForField(felder.zahlen[i])))
-            felder.titel[i] = l->text();
+            felder.titel[i] = QString(l->text()).remove(QLatin1Char('&'));
     return felder;
 }
 
