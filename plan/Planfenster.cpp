@@ -124,8 +124,9 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 bool Planfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     // Return or Enter on an entry opens its amount for typing, wherever in the row the cursor is,
-    // as the keyboard's double click; in the open editor they close it again.
-    if (objekt == PlanTabelle && ereignis->type() == QEvent::KeyPress) {
+    // as the keyboard's double click. The open editor closes on them and passes them on to the
+    // table, which then does not have the focus.
+    if (objekt == PlanTabelle && ereignis->type() == QEvent::KeyPress && PlanTabelle->hasFocus()) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const bool zeilenende = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
         const QModelIndex zelle = PlanTabelle->currentIndex();
