@@ -67,12 +67,12 @@ void fehlerMelden(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder)
                  .arg(felder.titel[keineZahl->feld]),
              lokalisiert(QStringLiteral("Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
                                         "nichts gesichert.")),
-             {QStringLiteral("ok")}});
+             {lokalisiert(QStringLiteral("ok"))}});
     } else {
         Meldung::zeigen(felder.fenster, {QMessageBox::Warning,
                                          QString(),
                                          lokalisiert(QStringLiteral("Bitte einen Namen eingeben")),
-                                         {QStringLiteral("ok")}});
+                                         {lokalisiert(QStringLiteral("ok"))}});
     }
     feld->setFocus();
     feld->selectAll();
