@@ -66,7 +66,6 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     auto* fertig = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* fertigknopf = benannt(fertig->button(QDialogButtonBox::Close), "fertig");
     fertigknopf->setText(lokalisiert(QStringLiteral("&Fertig")));
-    fertigknopf->setDefault(true);
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addStretch();
@@ -93,6 +92,8 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     unten->addStretch();
     unten->addWidget(fertig);
     raster->addLayout(unten, 2, 0, 1, 3);
+    // Once in the dialog, so that the dialog comes back to it from the other buttons.
+    fertigknopf->setDefault(true);
 
     connect(hinzufuegen, &QPushButton::clicked, this, &Toolbaranpassung::hinzufuegenGeklickt);
     connect(verfuegbar, &QListWidget::itemDoubleClicked, this,
