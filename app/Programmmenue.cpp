@@ -2,84 +2,131 @@
 
 #include "AppController.h"
 #include "Hauptfenster.h"
+#include "Hilfefenster.h"
 #include "Importinstallation.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "SchweizerImport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
 
 namespace {
 
-QAction* eintrag(QMenu* menu, const char* titel, const char* name) {
+const QString importordnerSchluessel = QStringLiteral("Import/Ordner");
+
+QSettings einstellungen() {
+    return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+}
+
+QMenu* menue(QMenuBar* leiste, const char* titel, const char* name) {
+    QMenu* m = leiste->addMenu(lokalisiert(QString::fromUtf8(titel)));
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QAction* eintrag(QMenu* menu, const char* titel, const char* name,
+                 const QKeySequence& kurz = QKeySequence()) {
     QAction* a = menu->addAction(lokalisiert(QString::fromUtf8(titel)));
     a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(kurz);
     return a;
 }
 
 } // namespace
 
 Programmmenue::Programmmenue(AppController& controller) : m_controller(controller) {
-    QMenuBar* leiste = controller.fenster()->menuBar();
+    Hauptfenster* fenster = controller.fenster();
+    QMenuBar* leiste = fenster->menuBar();
 
-    QMenu* datei = leiste->addMenu(lokalisiert(QStringLiteral("Ablage")));
-    QAction* neu = eintrag(datei, "Neues Lebensmittel …", "neuesLebensmittel");
-    neu->setShortcut(QKeySequence::New);
-    connect(neu, &QAction::triggered, &controller, &AppController::Fenster);
-    QAction* loeschen = eintrag(datei, "Lebensmittel löschen …", "lebensmittelLoeschen");
-    loeschen->setShortcut(QKeySequence::Delete);
-    connect(loeschen, &QAction::triggered, &controller, &AppController::LoescheneigeneLM);
+    QMenu* datei = menue(leiste, "&Datei", "dateimenue");
+    connect(eintrag(datei, "&Neues Lebensmittel …", "neuesLebensmittel", QKeySequence::New),
+            &QAction::triggered, &controller, &AppController::Fenster);
+    connect(eintrag(datei, "Lebensmittel &löschen …", "lebensmittelLoeschen", QKeySequence::Delete),
+            &QAction::triggered, &controller, &AppController::LoescheneigeneLM);
     datei->addSeparator();
-    QAction* drucken = eintrag(datei, "Drucken …", "anzeigeDrucken");
-    drucken->setShortcut(QKeySequence::Print);
-    connect(drucken, &QAction::triggered, &controller, &AppController::drucken);
+    connect(eintrag(datei, "&Drucken …", "anzeigeDrucken", QKeySequence::Print),
+            &QAction::triggered, &controller, &AppController::drucken);
     datei->addSeparator();
-    connect(eintrag(datei, "Datenbank importieren …", "datenbankImportieren"), &QAction::triggered,
+    connect(eintrag(datei, "Datenbank &importieren …", "datenbankImportieren"), &QAction::triggered,
             this, &Programmmenue::datenbankImportieren);
-    connect(eintrag(datei, "Eingebaute Datenbank verwenden", "eingebauteDatenbank"),
-            &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
+    m_eingebaute = eintrag(datei, "&Eingebaute Datenbank verwenden", "eingebauteDatenbank");
+    connect(m_eingebaute, &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
     datei->addSeparator();
-    QAction* beenden = eintrag(datei, "Beenden", "beenden");
-    beenden->setShortcut(QKeySequence::Quit);
-    connect(beenden, &QAction::triggered, controller.fenster(), &QWidget::close);
+    // Ctrl+W and Ctrl+Q as on a Linux desktop, whatever key scheme the platform reports.
+    connect(eintrag(datei, "Fenster &schließen", "fensterSchliessen",
+                    QKeySequence(Qt::CTRL | Qt::Key_W)),
+            &QAction::triggered, fenster, &QWidget::close);
+    // From every window of the program, not only the main one.
+    QAction* beenden = eintrag(datei, "&Beenden", "beenden", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    beenden->setShortcutContext(Qt::ApplicationShortcut);
+    beenden->setMenuRole(QAction::QuitRole);
+    connect(beenden, &QAction::triggered, fenster, &QWidget::close);
 
-    QMenu* ansicht = leiste->addMenu(lokalisiert(QStringLiteral("Darstellung")));
-    QAction* weiter = eintrag(ansicht, "Nächste Seite", "naechsteSeite");
-    weiter->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
-    connect(weiter, &QAction::triggered, &controller, &AppController::Ansichtdurchwechseln);
+    QMenu* bearbeiten = menue(leiste, "&Bearbeiten", "bearbeitenmenue");
+    connect(eintrag(bearbeiten, "&Suchen", "suchen", QKeySequence::Find), &QAction::triggered,
+            fenster, &Hauptfenster::sucheBeginnen);
+    connect(eintrag(bearbeiten, "Lebensmittel in den &Tagesplan", "lebensmittelInDenPlan",
+                    QKeySequence(Qt::CTRL | Qt::Key_Return)),
+            &QAction::triggered, &controller, &AppController::toolbarlebensmittelweitergabe);
+
+    QMenu* ansicht = menue(leiste, "&Ansicht", "ansichtmenue");
+    // Not Ctrl+Shift+Right, which the text fields take to select a word.
+    connect(eintrag(ansicht, "&Nächste Seite", "naechsteSeite",
+                    QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
+            &QAction::triggered, &controller, &AppController::Ansichtdurchwechseln);
     ansicht->addSeparator();
-    connect(eintrag(ansicht, "Toolbar anpassen …", "toolbarAnpassen"), &QAction::triggered,
+    connect(eintrag(ansicht, "Toolbar &anpassen …", "toolbarAnpassen"), &QAction::triggered,
             &controller, &AppController::runToolbarCustomizationPalette);
 
-    QMenu* plan = leiste->addMenu(lokalisiert(QStringLiteral("Plan")));
-    QAction* oeffnen = eintrag(plan, "Tagesplan öffnen", "planOeffnen");
-    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    connect(oeffnen, &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
-    QAction* weitergeben = eintrag(plan, "Lebensmittel in den Tagesplan", "lebensmittelInDenPlan");
-    weitergeben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    connect(weitergeben, &QAction::triggered, &controller,
-            &AppController::toolbarlebensmittelweitergabe);
+    QMenu* fenstermenue = menue(leiste, "&Fenster", "fenstermenue");
+    connect(eintrag(fenstermenue, "&Tagesplan öffnen", "planOeffnen",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+            &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
 
-    QMenu* hilfe = leiste->addMenu(lokalisiert(QStringLiteral("Hilfe")));
-    QAction* ueberEintrag = eintrag(hilfe, "Über Tafelrat", "ueberTafelrat");
+    QMenu* hilfemenue = menue(leiste, "&Hilfe", "hilfemenue");
+    QAction* anleitung =
+        eintrag(hilfemenue, "Tafelrat-&Hilfe", "hilfe", QKeySequence::HelpContents);
+    anleitung->setShortcutContext(Qt::ApplicationShortcut);
+    connect(anleitung, &QAction::triggered, this, &Programmmenue::hilfe);
+    connect(eintrag(hilfemenue, "Bedeutung der &Kennzeichen", "kennzeichenlegende"),
+            &QAction::triggered, this, &Programmmenue::kennzeichenlegende);
+    hilfemenue->addSeparator();
+    QAction* ueberEintrag = eintrag(hilfemenue, "Ü&ber Tafelrat", "ueberTafelrat");
     ueberEintrag->setMenuRole(QAction::AboutRole);
     connect(ueberEintrag, &QAction::triggered, this, &Programmmenue::ueber);
+
+    datenbankwahlAbgleichen();
+}
+
+QString Programmmenue::importordner() {
+    const QString ordner = einstellungen().value(importordnerSchluessel).toString();
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QDir::homePath();
 }
 
 void Programmmenue::datenbankImportieren() {
     const QString pfad = QFileDialog::getOpenFileName(
-        m_controller.fenster(), lokalisiert(QStringLiteral("Datenbank importieren")), QString(),
-        lokalisiert(QStringLiteral("Schweizer Nährwertdatenbank (*.csv)")));
-    if (!pfad.isEmpty())
-        importieren(pfad);
+        m_controller.fenster(), lokalisiert(QStringLiteral("Datenbank importieren")),
+        importordner(), lokalisiert(QStringLiteral("Schweizer Nährwertdatenbank (*.csv)")));
+    if (pfad.isEmpty())
+        return;
+    einstellungen().setValue(importordnerSchluessel, QFileInfo(pfad).absolutePath());
+    importieren(pfad);
+}
+
+void Programmmenue::datenbankwahlAbgleichen() {
+    m_eingebaute->setEnabled(Importinstallation::eingerichtet());
 }
 
 void Programmmenue::importieren(const QString& pfad) {
     try {
         const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
+        datenbankwahlAbgleichen();
         neustartAnbieten(lokalisiert(QStringLiteral("%1 Lebensmittel wurden importiert, %2 "
                                                     "fehlende Werte als 0 übernommen."))
                              .arg(e.daten.size())
@@ -95,7 +142,9 @@ void Programmmenue::importieren(const QString& pfad) {
 }
 
 void Programmmenue::eingebauteVerwenden() {
-    if (const auto warum = Importinstallation::zurueckZurEingebauten()) {
+    const auto warum = Importinstallation::zurueckZurEingebauten();
+    datenbankwahlAbgleichen();
+    if (warum) {
         Meldung::zeigen(m_controller.fenster(),
                         {QMessageBox::Warning,
                          lokalisiert(QStringLiteral("Die importierte Datenbank konnte nicht "
@@ -108,28 +157,37 @@ void Programmmenue::eingebauteVerwenden() {
 }
 
 void Programmmenue::neustartAnbieten(const QString& text) {
-    const int antwort =
-        Meldung::zeigen(m_controller.fenster(),
-                        {QMessageBox::Information,
-                         text,
-                         lokalisiert(QStringLiteral("Die Datenbank wird beim Start geladen.")),
-                         {lokalisiert(QStringLiteral("Jetzt neu starten")),
-                          lokalisiert(QStringLiteral("Später"))}});
+    const int antwort = Meldung::zeigen(
+        m_controller.fenster(),
+        {QMessageBox::Information,
+         text,
+         lokalisiert(QStringLiteral("Die Datenbank wird beim Start geladen.")),
+         {lokalisiert(QStringLiteral("Jetzt neu starten")), lokalisiert(QStringLiteral("Später"))},
+         1});
     if (antwort != 0)
         return;
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     m_controller.fenster()->close();
 }
 
+Hilfefenster& Programmmenue::hilfefenster() {
+    if (!m_hilfe)
+        m_hilfe = new Hilfefenster(m_controller.fenster());
+    return *m_hilfe;
+}
+
+void Programmmenue::hilfe() {
+    hilfefenster().anfangZeigen();
+}
+
+void Programmmenue::kennzeichenlegende() {
+    hilfefenster().kennzeichenZeigen();
+}
+
 void Programmmenue::ueber() {
-    QString text = lokalisiert(QStringLiteral("Tafelrat %1 – Nährwerte, Tagesplan und "
-                                              "Körperrechner."))
-                       .arg(QCoreApplication::applicationVersion());
-    QString info = lokalisiert(
-        QStringLiteral("Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus "
-                       "Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine "
-                       "medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder "
-                       "Ernährungsfachkraft."));
+    const QString text = QStringLiteral("Tafelrat %1").arg(QCoreApplication::applicationVersion());
+    QString info = lokalisiert(QStringLiteral("Nährwerte von Lebensmitteln, Tagesplan und "
+                                              "Körperrechner."));
     if (Importinstallation::eingerichtet())
         info += QStringLiteral("\n\n") +
                 lokalisiert(QStringLiteral("Lebensmitteldaten: Schweizer Nährwertdatenbank "
@@ -138,8 +196,14 @@ void Programmmenue::ueber() {
     else
         info += QStringLiteral("\n\n") +
                 lokalisiert(QStringLiteral("Lebensmitteldaten: eingebaute Tafelrat-Tabelle. "
-                                           "Über „Datenbank importieren …“ lässt sich die "
-                                           "Schweizer Nährwertdatenbank (BLV, "
+                                           "Über „Datei → Datenbank importieren …“ lässt sich "
+                                           "die Schweizer Nährwertdatenbank (BLV, "
                                            "naehrwertdaten.ch) verwenden."));
+    info += QStringLiteral("\n\n") +
+            lokalisiert(QStringLiteral(
+                "Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus "
+                "Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine "
+                "medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder "
+                "Ernährungsfachkraft."));
     Meldung::zeigen(m_controller.fenster(), {QMessageBox::Information, text, info, {}});
 }

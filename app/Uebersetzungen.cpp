@@ -26,5 +26,6 @@ void uebersetzungenLaden() {
         tabellen.insert(datei.section(QLatin1Char('_'), 0, 0));
     for (const QString& tabelle : std::as_const(tabellen))
         laden(tabelle, eigene);
-    laden(QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's texts for the widgets: buttons, file dialog, context menus of text fields.
+    laden(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

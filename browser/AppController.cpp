@@ -11,19 +11,20 @@
 #include "Suche.h"
 #include "Tagesbedarf.h"
 #include "WertungView.h"
-#include "Zahleingabe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -56,12 +57,30 @@ void faerben(QWidget* w, Anzeigefarbe farbe) {
 }
 
 QString zahl(float wert, int nachkommastellen) {
-    return QLocale().toString(double(wert), 'f', nachkommastellen);
+    return Naehrwertanzeige::anzeigetext(wert, nachkommastellen);
 }
 
 // A ratio or unit as the relation fields show it.
 QString relationstext(const Tagesbedarf::Relation& r) {
     return r.definiert ? zahl(r.wert, 2) : QStringLiteral("   - ");
+}
+
+// A threshold that is no number is marked until it is one.
+void alsUngueltigMarkieren(QLineEdit* feld, bool ungueltig) {
+    if (feld->property("ungueltig").toBool() == ungueltig)
+        return;
+    feld->setProperty("ungueltig", ungueltig);
+    if (ungueltig) {
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Base, QColor(255, 205, 205));
+        p.setColor(QPalette::Text, Qt::black);
+        feld->setPalette(p);
+        feld->setToolTip(lokalisiert(QStringLiteral("Keine gültige Zahl. Bitte eine Zahl "
+                                                    "eingeben, zum Beispiel 12,5.")));
+    } else {
+        feld->setPalette(QPalette());
+        feld->setToolTip(QString());
+    }
 }
 
 void relationsbalken(WertungView* v, const Tagesbedarf::Relation& r) {
@@ -134,12 +153,19 @@ void AppController::verbinden() {
     Hauptfenster& f = *m_fenster;
     connect(&f, &Hauptfenster::schliesst, this, &AppController::windowWillClose);
     connect(f.Tabelle, &QTableView::clicked, this, &AppController::Laden);
-    for (QSlider* s : f.lebensmittelmenge)
+    f.Tabelle->installEventFilter(this);
+    for (size_t i = 0; i < f.lebensmittelmenge.size(); ++i) {
+        QSlider* s = f.lebensmittelmenge[i];
         connect(s, &QSlider::valueChanged, this, [this, s] { wieviellebensmittel(s); });
+        // A typed amount moves the slider, which does the rest.
+        connect(f.mengenfeld[i], &QSpinBox::valueChanged, s, &QSlider::setValue);
+    }
     connect(f.suchfeld, &QLineEdit::textChanged, this, &AppController::suchen);
     connect(f.profilsuchknopf, &QPushButton::clicked, this, &AppController::proteinsuche);
     connect(f.proteineingabe, &QLineEdit::returnPressed, this, &AppController::proteinsuche);
     connect(f.kalorieneingabe, &QLineEdit::returnPressed, this, &AppController::proteinsuche);
+    for (QLineEdit* schwelle : {f.proteineingabe, f.kalorieneingabe})
+        connect(schwelle, &QLineEdit::textChanged, this, &AppController::schwellenPruefen);
     // The boxes switch their controls at once, so that what looks enabled is what will count.
     for (QCheckBox* box : f.suchprofil)
         connect(box, &QCheckBox::stateChanged, this, &AppController::profilsteuerungAbgleichen);
@@ -201,6 +227,25 @@ void AppController::datenbankLeerMelden() {
                                 {QStringLiteral("ok")}});
 }
 
+bool AppController::eventFilter(QObject* objekt, QEvent* ereignis) {
+    QTableView* t = m_fenster->Tabelle;
+    if (objekt == t && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+        if (eingabe && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // As a click: the cell's row is selected, then the cell is loaded.
+            const QModelIndex zelle = t->currentIndex();
+            if (zelle.isValid()) {
+                t->selectionModel()->select(zelle, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+                Laden(zelle);
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
 int AppController::ausgewaehlteZeile() const {
     const QModelIndexList rows = m_fenster->Tabelle->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
@@ -245,6 +290,8 @@ std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeil
 void AppController::mengeFreigeben(bool an) {
     for (QSlider* s : m_fenster->lebensmittelmenge)
         s->setEnabled(an);
+    for (QSpinBox* feld : m_fenster->mengenfeld)
+        feld->setEnabled(an);
     for (QLabel* c : m_fenster->anzeigelebensmittelmenge)
         c->setEnabled(an);
 }
@@ -287,7 +334,14 @@ void AppController::Laden(const QModelIndex& geklickt) {
         // The amount can be changed only when a hit was shown: an amount change shows the food
         // that was loaded.
         mengeFreigeben(wahl.has_value());
+        // The keyboard goes on from the hit, while the selection stands on the food's own row.
+        QTableView* t = f.Tabelle;
+        const bool rollen = t->hasAutoScroll();
+        t->setAutoScroll(false);
+        t->selectionModel()->setCurrentIndex(geklickt, QItemSelectionModel::NoUpdate);
+        t->setAutoScroll(rollen);
     }
+    m_suchzeile = geklickteSpalte == Lebensmitteltabelle::Such ? zeile : -1;
     if (wahl) {
         if (const Datenmodul* food = lebensmittel(*wahl)) {
             m_geladen = wahl;
@@ -391,16 +445,18 @@ void AppController::kennzeichenFaerben() {
         faerben(felder[i], farben[i]);
 }
 
-void AppController::wieviellebensmittel(QSlider* sender) {
+void AppController::mengeZeigen(int menge) {
     Hauptfenster& f = *m_fenster;
-    const int menge = sender->value();
-    f.sichernknopf->setEnabled(menge == 100);
     for (QSlider* s : f.lebensmittelmenge) {
         const QSignalBlocker still(s);
         s->setValue(menge);
     }
+    for (QSpinBox* feld : f.mengenfeld) {
+        const QSignalBlocker still(feld);
+        feld->setValue(menge);
+    }
     const QString t = QLocale().toString(menge);
-    const QString gramm = QStringLiteral(" gramm");
+    const QString gramm = lokalisiert(QStringLiteral(" gramm"));
     f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t +
                                            gramm);
     f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t +
@@ -410,6 +466,13 @@ void AppController::wieviellebensmittel(QSlider* sender) {
     if (f.lebensmittelmenge[0]->value() == 1)
         for (QLabel* c : f.anzeigelebensmittelmenge)
             c->setText(lokalisiert(QStringLiteral("Inhaltstoffe in 1 gramm")));
+}
+
+void AppController::wieviellebensmittel(QSlider* sender) {
+    Hauptfenster& f = *m_fenster;
+    const int menge = sender->value();
+    f.sichernknopf->setEnabled(menge == 100);
+    mengeZeigen(menge);
     if (m_geladen)
         if (const Datenmodul* food = lebensmittel(*m_geladen))
             rausholen(*food);
@@ -467,6 +530,7 @@ void AppController::suchfortschrittZeigen(bool laeuft) {
 
 void AppController::suchtrefferZeigen(Suchtreffer treffer) {
     suchArray = std::move(treffer);
+    m_suchzeile = -1;
     m_tabelle->trefferGeaendert();
 }
 
@@ -499,18 +563,44 @@ void AppController::profilsteuerungAbgleichen() {
         for (QWidget* w : steuerung[i])
             w->setEnabled(zustand == Qt::Checked);
     }
+    schwellenPruefen();
+}
+
+std::optional<float> AppController::schwelleLesen(QLineEdit* feld) {
+    const QString text = feld->text();
+    const std::optional<float> wert =
+        text.trimmed().isEmpty() ? std::nullopt : Eigeneingabe::zahl(text);
+    alsUngueltigMarkieren(feld, feld->isEnabled() && !wert);
+    return wert;
+}
+
+void AppController::schwellenPruefen() {
+    schwelleLesen(m_fenster->proteineingabe);
+    schwelleLesen(m_fenster->kalorieneingabe);
 }
 
 void AppController::proteinsuche() {
     Hauptfenster& f = *m_fenster;
+    profilsteuerungAbgleichen();
+    // A threshold that is no number would be a made-up value: the search waits for a number,
+    // and the hits stay as they are.
+    const std::optional<float> protein = schwelleLesen(f.proteineingabe);
+    const std::optional<float> kalorien = schwelleLesen(f.kalorieneingabe);
+    for (const auto& [feld, wert] :
+         {std::pair(f.proteineingabe, protein), std::pair(f.kalorieneingabe, kalorien)}) {
+        if (feld->isEnabled() && !wert) {
+            feld->setFocus();
+            feld->selectAll();
+            return;
+        }
+    }
     suchfortschrittZeigen(true);
     suchtrefferZeigen({});
-    profilsteuerungAbgleichen();
     Suche::Suchprofil p;
     p.protein = {f.proteingroesserkleiner->isEnabled(), f.proteingroesserkleiner->currentText(),
-                 fuehrendeZahl(f.proteineingabe->text())};
+                 protein.value_or(0)};
     p.kalorien = {f.kaloriengroesserkleiner->isEnabled(), f.kaloriengroesserkleiner->currentText(),
-                  fuehrendeZahl(f.kalorieneingabe->text())};
+                  kalorien.value_or(0)};
     const std::array<QComboBox*, Datenmodul::AnzahlKennzeichen> kennzeichen = {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
@@ -521,13 +611,20 @@ void AppController::proteinsuche() {
 }
 
 std::optional<Auswahlzelle::Hervorhebung> AppController::hervorhebung() const {
-    const int zeile = ausgewaehlteZeile();
+    int zeile = ausgewaehlteZeile();
     const int spalte = std::max(geklickteSpalte, 0);
+    // Until the selection is moved, the chosen cell is the one the food was loaded from: for a
+    // search hit that is the hit's row, not the food's own row where the selection went.
+    const bool wieGeladen = zeile == m_geladeneZeile;
+    if (wieGeladen && spalte == Lebensmitteltabelle::Such) {
+        if (m_suchzeile < 0)
+            return std::nullopt;
+        zeile = m_suchzeile;
+    }
     const std::optional<QString> eintrag = m_tabelle->eintrag(spalte, zeile);
     if (!eintrag)
         return std::nullopt;
-    const QString text =
-        zeile == m_geladeneZeile ? m_fenster->feldA->text() : lokalisiert(*eintrag);
+    const QString text = wieGeladen ? m_fenster->feldA->text() : lokalisiert(*eintrag);
     const QColor farbe =
         spalte == Lebensmitteltabelle::Name ? QColor(0, 255, 0) : QColor(255, 0, 0);
     return Auswahlzelle::Hervorhebung{spalte, zeile, text, farbe};

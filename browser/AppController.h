@@ -18,6 +18,7 @@ class Hauptfenster;
 class Planmodul;
 class Planzugang;
 class Lebensmitteltabelle;
+class QLineEdit;
 class QModelIndex;
 class QSlider;
 class Toolbaranpassung;
@@ -47,6 +48,8 @@ public:
     void rausholen(const Datenmodul& r);
     // The action of all three amount sliders.
     void wieviellebensmittel(QSlider* sender);
+    // Shows an amount on the three sliders, their number fields and captions, and loads nothing.
+    void mengeZeigen(int gramm);
     // Name search with the search field's text; profile search with the profile controls.
     void suchen(const QString& text);
     void proteinsuche();
@@ -111,6 +114,10 @@ public:
     // The energy split last given to the nutrient circle.
     Naehrwertanzeige::Energieverteilung energie;
 
+protected:
+    // Return or Enter on a cell of the food table is the keyboard's click on it.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 signals:
     // The plan controller was made, at the first command that needs it; it lives as long as
     // this controller.
@@ -143,6 +150,10 @@ private:
     void joulefeldSetzen();
     void kennzeichenFaerben();
     void profilsteuerungAbgleichen();
+    // The threshold of an enabled profile field, or none when its text is no number; a field
+    // that holds none is marked (colour and tooltip) until it does.
+    std::optional<float> schwelleLesen(QLineEdit* feld);
+    void schwellenPruefen();
     void suchtrefferZeigen(Suchtreffer treffer);
     void suchfortschrittZeigen(bool laeuft);
     void toolbarBefehl(const QString& kennung);
@@ -158,5 +169,9 @@ private:
     // The selected row when the display was last loaded; the chosen cell shows the food's name
     // only there, not after the selection was moved with the keyboard.
     int m_geladeneZeile = -1;
+    // The row of the search hit clicked for the last load, where its cell is drawn as chosen
+    // while the selection stands on the food's own row; -1 when the load came from elsewhere or
+    // the hits changed since.
+    int m_suchzeile = -1;
     QPointer<Toolbaranpassung> m_anpassung;
 };

@@ -148,16 +148,8 @@ void AppController::umschreibenDerEingabeFelder() {
         return;
     const Datenmodul& neu = std::get<Datenmodul>(gelesen);
 
-    for (QSlider* s : f.lebensmittelmenge) {
-        const QSignalBlocker still(s);
-        s->setValue(100);
-    }
+    mengeZeigen(100);
     f.sichernknopf->setEnabled(true);
-    const QString t = QLocale().toString(100) + QStringLiteral(" gramm");
-    f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t);
-    f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t);
-    f.anzeigelebensmittelmenge[2]->setText(lokalisiert(QStringLiteral("BE und Relationen in ")) +
-                                           t);
     rausholen(neu);
     f.feldA->setText(eingabe.name);
     joulefeldSetzen();
@@ -230,7 +222,8 @@ void AppController::LoescheneigeneLM() {
                     lokalisiert(QStringLiteral("Achtung !")),
                     lokalisiert(QStringLiteral("Moechten Sie dieses eigene Lebensmittel wirklich "
                                                "dauerhaft loeschen ?  ")),
-                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))}});
+                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))},
+                    0});
     // Only "Ja" deletes; an alert closed without an answer keeps the food.
     if (antwort != 1)
         return;

@@ -1,6 +1,8 @@
 #include "Hauptfenster.h"
 
 #include "CustomProgressIndicator.h"
+#include "Kennzeichenerklaerung.h"
+#include "Kreisrahmen.h"
 #include "Lokalisierung.h"
 #include "NahrstoffraumView.h"
 #include "WertungView.h"
@@ -19,11 +21,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 const std::array<const char*, 16> Hauptfenster::naehrstoffe = {
     "protein", "fett", "kh", "bs",   "chol", "na", "ka", "ca",
@@ -48,25 +56,48 @@ template <typename W> W* benannt(W* w, const QString& name) {
     return w;
 }
 
+// A display field: no tab stop while it is read-only (a click still puts the cursor there, to
+// copy from it), one while the own-food editor lets it be corrected. Keeps its place in the
+// layout when it is hidden, so that the fields around it do not move.
+class Anzeigefeld : public QLineEdit {
+public:
+    Anzeigefeld() {
+        setReadOnly(true);
+        setAlignment(Qt::AlignRight);
+        QSizePolicy p = sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        setSizePolicy(p);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ReadOnlyChange)
+            setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        QLineEdit::changeEvent(e);
+    }
+};
+
 QLineEdit* anzeigefeld(const QString& name) {
-    auto* f = benannt(new QLineEdit, name);
-    f->setReadOnly(true);
-    f->setAlignment(Qt::AlignRight);
-    return f;
+    return benannt(new Anzeigefeld, name);
 }
 
-// A coloured square with a name, for the legend of the energy split.
-QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
-    auto* eintrag = new QWidget;
-    auto* layout = new QHBoxLayout(eintrag);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* feld = new QLabel;
-    feld->setFixedSize(14, 14);
-    feld->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
-    layout->addWidget(feld);
-    layout->addWidget(new QLabel(name));
-    return eintrag;
+template <typename W> W* platzhaltend(W* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+    return w;
+}
+
+// The meaning of "+", "0", "-" for a disease, on everything that shows or asks for its mark.
+void kennzeichenhilfe(Datenmodul::Kennzeichen k, std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets)
+        w->setToolTip(Kennzeichenerklaerung::erklaerung(k));
+}
+
+const QString spaltenbreitenSchluessel = QStringLiteral("Lebensmitteltabelle/Spaltenbreiten");
+
+QSettings einstellungen() {
+    return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
 }
 
 QString beschriftungsname(int i) {
@@ -95,7 +126,10 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Tab leaves the table; the arrow keys move within it.
+    Tabelle->setTabKeyNavigation(false);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Tabelle->horizontalHeader()->setStretchLastSection(true);
     // The chosen cell is marked by its border alone; the view would otherwise paint the
     // selected row in the highlight colour before any cell is drawn.
     QPalette ohneHervorhebung = Tabelle->palette();
@@ -103,9 +137,8 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     ohneHervorhebung.setColor(QPalette::HighlightedText, ohneHervorhebung.color(QPalette::Text));
     Tabelle->setPalette(ohneHervorhebung);
 
-    LManzahl = benannt(new QLineEdit, QStringLiteral("LManzahl"));
-    LManzahl->setReadOnly(true);
-    LManzahl->setMaximumWidth(80);
+    LManzahl = benannt(new QLabel, QStringLiteral("LManzahl"));
+    LManzahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     direkteuebernahme = benannt(new QCheckBox(lokalisiert(QStringLiteral("direkte Übernahme"))),
                                 QStringLiteral("direkteuebernahme"));
 
@@ -149,6 +182,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
                               QStringLiteral("sichernBoxknopf"));
     sichernBoxknopf->setCheckable(true);
 
+    platzhaltend(DatenAnsicht);
     auto* rechts = new QWidget;
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->addWidget(DatenAnsicht, 1);
@@ -158,13 +192,95 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     auto* teiler = new QSplitter;
     teiler->addWidget(links);
     teiler->addWidget(rechts);
-    teiler->setStretchFactor(0, 1);
-    teiler->setStretchFactor(1, 1);
-    teiler->setSizes({520, 580});
+    teiler->setStretchFactor(0, 2);
+    teiler->setStretchFactor(1, 3);
+    teiler->setChildrenCollapsible(false);
+    teiler->setSizes({440, 660});
     setCentralWidget(teiler);
 
     eingabefensterAufbauen();
-    resize(1100, 700);
+    tabulatorfolge();
+    spaltenbreitenHerstellen();
+    resize(anfangsgroesse(screen()->availableGeometry()));
+}
+
+QSize Hauptfenster::anfangsgroesse(const QRect& verfuegbar) {
+    // Room for the window's frame and title bar, which the size does not include.
+    const QSize frei = verfuegbar.size() - QSize(16, 48);
+    return QSize(1180, 780).boundedTo(frei).expandedTo(QSize(640, 480));
+}
+
+void Hauptfenster::sucheBeginnen() {
+    activateWindow();
+    suchfeld->setFocus(Qt::ShortcutFocusReason);
+    suchfeld->selectAll();
+}
+
+void Hauptfenster::tabulatorfolge() {
+    // Search, table, then the display page by page, then the save box. Read-only fields are no
+    // tab stops; those the save box makes editable come in their place on page one.
+    QList<QWidget*> folge = {suchfeld, Tabelle, direkteuebernahme, DatenAnsicht, feldA, feldB};
+    for (QLineEdit* f : naehrstofffelder)
+        folge << f;
+    folge << uebergewichtfeld << diabetesfeld << gichtfeld << hkkfeld;
+    for (size_t i = 0; i < lebensmittelmenge.size(); ++i)
+        folge << lebensmittelmenge[i] << mengenfeld[i];
+    const std::array<std::vector<QWidget*>, 6> profil = {{
+        {proteingroesserkleiner, proteineingabe},
+        {uebergewichtprofil},
+        {diabetesprofil},
+        {gichtprofil},
+        {hkkprofil},
+        {kaloriengroesserkleiner, kalorieneingabe},
+    }};
+    for (size_t i = 0; i < profil.size(); ++i) {
+        folge << suchprofil[i];
+        for (QWidget* w : profil[i])
+            folge << w;
+    }
+    folge << profilsuchknopf << sichernBoxknopf << loeschenknopf << sichernknopf;
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+}
+
+void Hauptfenster::spaltenbreitenHerstellen() {
+    QHeaderView* kopf = Tabelle->horizontalHeader();
+    for (const QVariant& breite : einstellungen().value(spaltenbreitenSchluessel).toList())
+        m_breiten << breite.toInt();
+    connect(kopf, &QHeaderView::sectionResized, this, [this, kopf](int spalte) {
+        // The last column takes what is left.
+        if (m_verteilt || spalte >= kopf->count() - 1)
+            return;
+        m_breiten.clear();
+        QList<QVariant> gespeichert;
+        for (int s = 0; s < kopf->count() - 1; ++s) {
+            m_breiten << kopf->sectionSize(s);
+            gespeichert << kopf->sectionSize(s);
+        }
+        einstellungen().setValue(spaltenbreitenSchluessel, gespeichert);
+    });
+    // A new model or a reset of it gives the columns their default widths.
+    connect(kopf, &QHeaderView::sectionCountChanged, this, &Hauptfenster::spaltenbreitenSetzen);
+    Tabelle->viewport()->installEventFilter(this);
+}
+
+void Hauptfenster::spaltenbreitenSetzen() {
+    QHeaderView* kopf = Tabelle->horizontalHeader();
+    const int breite = Tabelle->viewport()->width();
+    // Until the user sets them: most room for the database's names, then the search hits, then
+    // the own foods.
+    const QList<int> breiten =
+        !m_breiten.isEmpty() ? m_breiten : QList<int>{breite * 45 / 100, breite * 22 / 100};
+    m_verteilt = true;
+    for (int spalte = 0; spalte < int(breiten.size()) && spalte < kopf->count() - 1; ++spalte)
+        kopf->resizeSection(spalte, std::max(breiten[spalte], kopf->minimumSectionSize()));
+    m_verteilt = false;
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Tabelle->viewport() && ereignis->type() == QEvent::Resize && m_breiten.isEmpty())
+        spaltenbreitenSetzen();
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QWidget* Hauptfenster::seiteEins() {
@@ -174,11 +290,11 @@ QWidget* Hauptfenster::seiteEins() {
     feldA->setAlignment(Qt::AlignLeft);
     grid->addWidget(feldA, 0, 0, 1, 4);
 
-    feldBeinaus = benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kcal)"))),
-                          QStringLiteral("feldBeinaus"));
+    feldBeinaus = platzhaltend(benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kcal)"))),
+                                       QStringLiteral("feldBeinaus")));
     feldB = anzeigefeld(QStringLiteral("feldB"));
-    joulefeldeinaus = benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kJ)"))),
-                              QStringLiteral("joulefeldeinaus"));
+    joulefeldeinaus = platzhaltend(benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kJ)"))),
+                                           QStringLiteral("joulefeldeinaus")));
     joulefeld = anzeigefeld(QStringLiteral("joulefeld"));
     grid->addWidget(feldBeinaus, 1, 0);
     grid->addWidget(feldB, 1, 1);
@@ -186,10 +302,10 @@ QWidget* Hauptfenster::seiteEins() {
     grid->addWidget(joulefeld, 1, 3);
 
     for (int i = 0; i < 16; ++i) {
-        naehrstoffbeschriftungen[i] =
+        naehrstoffbeschriftungen[i] = platzhaltend(
             benannt(new QLabel(lokalisiert(QString::fromUtf8(naehrstoffnamen[i])) +
                                QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[i]))),
-                    beschriftungsname(i));
+                    beschriftungsname(i)));
         naehrstofffelder[i] =
             anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(naehrstoffe[i])));
         const int zeile = 2 + i % 8;
@@ -209,7 +325,9 @@ QWidget* Hauptfenster::seiteEins() {
         *marks[i].first = anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(marks[i].second)));
         (*marks[i].first)->setAlignment(Qt::AlignCenter);
         (*marks[i].first)->setMaximumWidth(40);
-        markZeile->addWidget(new QLabel(lokalisiert(QString::fromUtf8(markTitel[i]))));
+        auto* titel = new QLabel(lokalisiert(QString::fromUtf8(markTitel[i])));
+        kennzeichenhilfe(Datenmodul::Kennzeichen(i), {titel, *marks[i].first});
+        markZeile->addWidget(titel);
         markZeile->addWidget(*marks[i].first);
     }
     markZeile->addStretch();
@@ -223,7 +341,9 @@ QWidget* Hauptfenster::seiteEins() {
          {"Fett je 100 g", fettanzeige},
          {"Kohlenhydrate je 100 g", khanzeige}}};
     for (size_t i = 0; i < balken.size(); ++i) {
-        balkenbeschriftungen[i] = new QLabel(lokalisiert(QString::fromUtf8(balken[i].first)));
+        balkenbeschriftungen[i] =
+            platzhaltend(new QLabel(lokalisiert(QString::fromUtf8(balken[i].first))));
+        platzhaltend(balken[i].second);
         grid->addWidget(balkenbeschriftungen[i], 11 + int(i), 0);
         grid->addWidget(balken[i].second, 11 + int(i), 1, 1, 3);
     }
@@ -240,13 +360,24 @@ QLayout* Hauptfenster::mengenzeile(int index) {
         benannt(new QSlider(Qt::Horizontal), QStringLiteral("lebensmittelmenge") + suffix);
     slider->setRange(1, 1000);
     slider->setValue(100);
+    slider->setSingleStep(1);
     slider->setPageStep(10);
+    auto* feld = benannt(new QSpinBox, QStringLiteral("mengenfeld") + suffix);
+    feld->setRange(slider->minimum(), slider->maximum());
+    feld->setValue(slider->value());
+    feld->setSuffix(QStringLiteral(" g"));
+    feld->setAccelerated(true);
     auto* caption = benannt(new QLabel, QStringLiteral("anzeigelebensmittelmenge") + suffix);
+    caption->setBuddy(feld);
     lebensmittelmenge[size_t(index)] = slider;
+    mengenfeld[size_t(index)] = feld;
     anzeigelebensmittelmenge[size_t(index)] = caption;
     auto* layout = new QVBoxLayout;
     layout->addWidget(caption);
-    layout->addWidget(slider);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(slider, 1);
+    zeile->addWidget(feld);
+    layout->addLayout(zeile);
     return layout;
 }
 
@@ -269,6 +400,7 @@ QWidget* Hauptfenster::seiteZwei() {
     beurteilungbox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Gesamtbeurteilung"))),
                              QStringLiteral("beurteilungbox"));
     gesamtbeurteilungfeld = anzeigefeld(QStringLiteral("gesamtbeurteilungfeld"));
+    platzhaltend(beurteilungbox);
     aview = benannt(new WertungView, QStringLiteral("aview"));
     auto* box = new QVBoxLayout(beurteilungbox);
     box->addWidget(gesamtbeurteilungfeld);
@@ -310,38 +442,30 @@ QWidget* Hauptfenster::seiteVier() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     nahrview = benannt(new NahrstoffraumView, QStringLiteral("nahrview"));
-    layout->addWidget(nahrview, 1);
-    auto* unterschriften = new QHBoxLayout;
-    for (const char* titel : {"Empfehlung", "Dieses Lebensmittel"}) {
-        auto* l = new QLabel(lokalisiert(QString::fromUtf8(titel)));
-        l->setAlignment(Qt::AlignCenter);
-        unterschriften->addWidget(l, 1);
-    }
-    layout->addLayout(unterschriften);
+    layout->addWidget(
+        new Kreisrahmen(nahrview, new QLabel(lokalisiert(QStringLiteral("Empfehlung"))),
+                        new QLabel(lokalisiert(QStringLiteral("Dieses Lebensmittel")))),
+        1);
     // The colours of the circle's slices.
-    auto* legende = new QHBoxLayout;
-    legende->addStretch();
-    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
-    legende->addWidget(
-        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
-    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
-    legende->addStretch();
-    layout->addLayout(legende);
+    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
+                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
+                                     lokalisiert(QStringLiteral("Fett"))));
     return page;
 }
 
 QWidget* Hauptfenster::seiteFuenf() {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    auto* seite = new QVBoxLayout(page);
+    // The six boxes each stand in the row of the criterion they switch.
     suchprofileinaus = benannt(new QWidget, QStringLiteral("suchprofileinaus"));
-    auto* matrix = new QVBoxLayout(suchprofileinaus);
-    matrix->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(suchprofileinaus);
+    grid->setContentsMargins(0, 0, 0, 0);
     const std::array<const char*, 6> titel = {"Eiweiß", "Übergewicht", "Diabetes",
                                               "Gicht",  "HKK",         "Kalorien"};
     for (int i = 0; i < 6; ++i) {
         suchprofil[size_t(i)] = new QCheckBox(lokalisiert(QString::fromUtf8(titel[size_t(i)])));
         suchprofil[size_t(i)]->setObjectName(QStringLiteral("suchprofil%1").arg(i));
-        matrix->addWidget(suchprofil[size_t(i)]);
+        grid->addWidget(suchprofil[size_t(i)], i, 0);
     }
     const auto vergleich = [](const QString& name) {
         auto* c = benannt(new QComboBox, name);
@@ -363,24 +487,26 @@ QWidget* Hauptfenster::seiteFuenf() {
     hkkprofil = kennzeichen(QStringLiteral("hkkprofil"));
     profilsuchknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Suchen"))),
                               QStringLiteral("profilsuchknopf"));
+    const std::array<QComboBox*, 4> markboxen = {uebergewichtprofil, diabetesprofil, gichtprofil,
+                                                 hkkprofil};
+    for (size_t k = 0; k < markboxen.size(); ++k)
+        kennzeichenhilfe(Datenmodul::Kennzeichen(k), {suchprofil[k + 1], markboxen[k]});
 
-    grid->addWidget(suchprofileinaus, 0, 0, 6, 1);
-    auto* protein = new QHBoxLayout;
-    protein->addWidget(proteingroesserkleiner);
-    protein->addWidget(proteineingabe);
-    protein->addWidget(new QLabel(QStringLiteral("g")));
-    grid->addLayout(protein, 0, 1);
-    grid->addWidget(uebergewichtprofil, 1, 1);
-    grid->addWidget(diabetesprofil, 2, 1);
-    grid->addWidget(gichtprofil, 3, 1);
-    grid->addWidget(hkkprofil, 4, 1);
-    auto* kalorien = new QHBoxLayout;
-    kalorien->addWidget(kaloriengroesserkleiner);
-    kalorien->addWidget(kalorieneingabe);
-    kalorien->addWidget(new QLabel(QStringLiteral("kcal")));
-    grid->addLayout(kalorien, 5, 1);
+    const auto schwelle = [](QComboBox* vergleich, QLineEdit* eingabe, const char* einheit) {
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(vergleich);
+        zeile->addWidget(eingabe, 1);
+        zeile->addWidget(new QLabel(QString::fromUtf8(einheit)));
+        return zeile;
+    };
+    grid->addLayout(schwelle(proteingroesserkleiner, proteineingabe, "g"), 0, 1);
+    for (size_t k = 0; k < markboxen.size(); ++k)
+        grid->addWidget(markboxen[k], int(k) + 1, 1, Qt::AlignLeft);
+    grid->addLayout(schwelle(kaloriengroesserkleiner, kalorieneingabe, "kcal"), 5, 1);
     grid->addWidget(profilsuchknopf, 6, 1, Qt::AlignRight);
-    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(2, 1);
+    seite->addWidget(suchprofileinaus);
+    seite->addStretch();
     return page;
 }
 

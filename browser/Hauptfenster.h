@@ -15,6 +15,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class WertungView;
@@ -28,7 +29,7 @@ public:
 
     QTableView* Tabelle;
     QTabWidget* DatenAnsicht;
-    QLineEdit* LManzahl;
+    QLabel* LManzahl;
     QGroupBox* sichernBox;
     QPushButton* sichernBoxknopf; // opens and closes the save box
     QPushButton* sichernknopf;
@@ -53,6 +54,7 @@ public:
     std::array<QLabel*, 3> balkenbeschriftungen;     // shown and hidden with the bars
     std::array<QSlider*, 3> lebensmittelmenge;       // lebensmittelmenge, ...2, ...3
     std::array<QLabel*, 3> anzeigelebensmittelmenge; // anzeigelebensmittelmenge, ...2, ...3
+    std::array<QSpinBox*, 3> mengenfeld; // beside each slider: the amount typed in grams
 
     // Page "vier": the energy split, recommended on the left, the shown food on the right.
     NahrstoffraumView* nahrview;
@@ -99,11 +101,18 @@ public:
     // Field-name stems of the sixteen nutrients, in record order after kal.
     static const std::array<const char*, 16> naehrstoffe;
 
+    // The size the window opens at on a screen with this free area: everything visible, and
+    // room around it on large screens.
+    static QSize anfangsgroesse(const QRect& verfuegbar);
+    // Ctrl+F: the cursor into the search field, its text selected to be typed over.
+    void sucheBeginnen();
+
 signals:
     void schliesst();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QWidget* seiteEins();
@@ -113,4 +122,11 @@ private:
     QWidget* seiteFuenf();
     QLayout* mengenzeile(int index);
     void eingabefensterAufbauen();
+    void tabulatorfolge();
+    // The food table's column widths: as the user left them; until the user sets them, shares
+    // of the table's width that follow it.
+    void spaltenbreitenHerstellen();
+    void spaltenbreitenSetzen();
+    QList<int> m_breiten;    // as the user set them; none while they follow the window
+    bool m_verteilt = false; // the widths are being set by the window, not by the user
 };

@@ -67,7 +67,8 @@ int Lebensmitteltabelle::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant Lebensmitteltabelle::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole)
+    // The tooltip shows a name whole that its column cuts off.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const auto e = eintrag(index.column(), index.row());
     return e ? lokalisiert(*e) : QString();

@@ -2,6 +2,8 @@
 
 #include "Ganzzahl.h"
 
+#include <cmath>
+
 namespace Naehrwertanzeige {
 
 float fuerMenge(float wertJe100g, int gramm) {
@@ -35,6 +37,15 @@ int nachkommastellen(Datenmodul::Feld feld) {
     default:
         return 0;
     }
+}
+
+QString anzeigetext(float wert, int stellen, const QLocale& locale) {
+    if (stellen > 0)
+        return locale.toString(double(wert), 'f', stellen);
+    if (std::isnan(wert))
+        return locale.toString(0);
+    // Adding 0 turns the -0 of a small negative value into 0.
+    return locale.toString(std::trunc(double(wert)) + 0.0, 'f', 0);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "Anzeigefarbe.h"
 #include "Datenmodul.h"
 
+#include <QLocale>
+
 #include <array>
 
 // The arithmetic of the nutrient display: values for an amount, kJ, the energy split and the
@@ -25,6 +27,11 @@ float kilojoule(float kcal);
 // Decimal places of a shown value: whole kcal and mg, one decimal for the macronutrients and
 // vitamin C, two for the trace values.
 int nachkommastellen(Datenmodul::Feld feld);
+
+// A shown value as text in the user's locale. With no decimal places the value is truncated
+// toward zero, never rounded (417.9 kJ shows as 417), and NaN shows as 0 as in every whole
+// number the program forms.
+QString anzeigetext(float wert, int nachkommastellen, const QLocale& locale = QLocale());
 
 // Energy of protein, carbohydrate and fat, their shares in percent and the gram values for the
 // nutrient circle.

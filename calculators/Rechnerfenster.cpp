@@ -7,6 +7,7 @@
 #include "Sport.h"
 #include "Zahlfeld.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,11 @@ bool englisch() {
 Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Rechnerfenster"));
     setWindowTitle(text("Körperrechner"));
+    // Ctrl+W closes the window, as every window of the program.
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    addAction(schliessen);
 
     seiten = benannt(new QTabWidget, "seiten");
     const auto seite = [this](QWidget* w, const char* name, const char* titel) {

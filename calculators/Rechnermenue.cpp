@@ -7,27 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
-QMenu* menue(QMenuBar* leiste, const QString& titel) {
-    for (QAction* a : leiste->actions())
-        if (a->menu() && a->text() == titel)
-            return a->menu();
-    return nullptr;
-}
-
-} // namespace
-
 QAction* rechnerInsMenue(QMenuBar* leiste, AnthroController& rechner) {
-    const QString fenstertitel = lokalisiert(QStringLiteral("Fenster"));
-    QMenu* fenster = menue(leiste, fenstertitel);
+    // The menus are known by their object names; their titles carry a mnemonic and a language.
+    QMenu* fenster = leiste->findChild<QMenu*>(QStringLiteral("fenstermenue"));
     if (!fenster) {
-        fenster = new QMenu(fenstertitel, leiste);
+        fenster = new QMenu(lokalisiert(QStringLiteral("&Fenster")), leiste);
         fenster->setObjectName(QStringLiteral("fenstermenue"));
-        QMenu* hilfe = menue(leiste, lokalisiert(QStringLiteral("Hilfe")));
+        const auto* hilfe = leiste->findChild<QMenu*>(QStringLiteral("hilfemenue"));
         leiste->insertMenu(hilfe ? hilfe->menuAction() : nullptr, fenster);
     }
-    QAction* eintrag = fenster->addAction(lokalisiert(QStringLiteral("Körperrechner")));
+    QAction* eintrag = fenster->addAction(lokalisiert(QStringLiteral("&Körperrechner")));
     eintrag->setObjectName(QStringLiteral("koerperrechner"));
     eintrag->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     QObject::connect(eintrag, &QAction::triggered, &rechner, &AnthroController::zeigen);

@@ -67,7 +67,7 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     entfernenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     PlanTabelle->addAction(entfernenAktion);
     auto* schliessen = new QAction(this);
-    schliessen->setShortcut(QKeySequence::Close);
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W)); // as on a Linux desktop
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     addAction(schliessen);
 

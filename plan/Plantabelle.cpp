@@ -1,5 +1,6 @@
 #include "Plantabelle.h"
 
+#include "Kennzeichenerklaerung.h"
 #include "Lokalisierung.h"
 #include "Mengeneingabe.h"
 #include "Planmodul.h"
@@ -127,6 +128,10 @@ QVariant Plantabelle::headerData(int section, Qt::Orientation orientation, int r
         return kennungen()[section];
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
+    // A mark column's tooltip says what its marks mean.
+    if (role == Qt::ToolTipRole && section >= ersteKennzeichenspalte)
+        return Kennzeichenerklaerung::erklaerung(
+            Datenmodul::Kennzeichen(section - ersteKennzeichenspalte));
     const Spaltentitel& t = titel[size_t(section)];
     QString text = lokalisiert(QString::fromUtf8(t.titel));
     if (*t.einheit)

@@ -13,9 +13,13 @@ struct Inhalt {
     QString text;
     QString informativ;
     QStringList knoepfe; // button titles, first is the default; empty gives one "OK"
+    // The button that Escape and the window's close button press: the "no" or "cancel" among
+    // several. Unset, an alert with one button closes with that one and an alert with more
+    // closes without an answer (-1).
+    int abbrechen = -1;
 };
 
-// Returns the index of the button pressed.
+// Returns the index of the button pressed, or -1 when the alert was closed without an answer.
 int zeigen(QWidget* parent, const Inhalt& inhalt);
 
 using Antwortgeber = std::function<int(const Inhalt&)>;

@@ -38,10 +38,6 @@
     <message><source>Nach hinten</source><translation>Move back</translation></message>
     <message><source>Standard wiederherstellen</source><translation>Restore defaults</translation></message>
     <message><source>Fertig</source><translation>Done</translation></message>
-    <message><source>Neues Lebensmittel …</source><translation>New Food …</translation></message>
-    <message><source>Lebensmittel löschen …</source><translation>Delete Food …</translation></message>
-    <message><source>Plan</source><translation>Plan</translation></message>
-    <message><source>Tagesplan öffnen</source><translation>Open Daily Plan</translation></message>
     <message><source>Lebensmittel in den Tagesplan</source><translation>Add Food to Daily Plan</translation></message>
 </context>
 </TS>

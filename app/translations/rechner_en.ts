@@ -3,7 +3,6 @@
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>Tafelrat</name>
-    <message><source>Fenster</source><translation>Window</translation></message>
     <message><source>Körperrechner</source><translation>Body calculator</translation></message>
     <message><source>Körpermaße</source><translation>Body measures</translation></message>
     <message><source>Energiebedarf</source><translation>Energy need</translation></message>
@@ -39,5 +38,6 @@
     <message><source>Zeit(h)</source><translation>Time (h)</translation></message>
     <message><source>Verbrauch (kcal)</source><translation>Energy used (kcal)</translation></message>
     <message><source>Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.</source><translation>The energy used in whole hours is added to the energy need.</translation></message>
+    <message><source>&amp;Körperrechner</source><translation>&amp;Body Calculator</translation></message>
 </context>
 </TS>

@@ -1,24 +1,79 @@
-// The menus: choosing the food database and the About box, as a user meets them.
+// The menus as a user meets them: their names, mnemonics and shortcuts, choosing the food
+// database, the help and the About box, and Qt's own texts in the user's language. Runs in German
+// and in English (Testsprache.h).
+#include "AnthroController.h"
 #include "AppController.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
+#include "Hilfefenster.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Programmmenue.h"
+#include "Rechnermenue.h"
+#include "Testsprache.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+using Testsprache::jeSprache;
+
+namespace {
+
+// The letter after the '&' of a menu text, or none.
+QChar mnemonic(const QString& text) {
+    const qsizetype i = text.indexOf(QLatin1Char('&'));
+    return i >= 0 && i + 1 < text.size() ? text[i + 1].toLower() : QChar();
+}
+
+QString ohneMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
 
 class Programmmenuetest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
     QList<Meldung::Inhalt> m_meldungen;
 
+    static QAction* aktion(AppController& c, const char* name) {
+        auto* a = c.fenster()->findChild<QAction*>(QString::fromLatin1(name));
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    static QString seite(AppController& c) {
+        return c.fenster()->DatenAnsicht->currentWidget()->objectName();
+    }
+    static void zeigen(AppController& c) {
+        c.fenster()->show();
+        c.fenster()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.fenster()));
+    }
+
 private slots:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("HOME", m_home.filePath(QStringLiteral("home")).toUtf8());
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        Testsprache::einstellen();
+    }
     void init() {
         qputenv("XDG_DATA_HOME",
                 (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
@@ -29,15 +84,128 @@ private slots:
         });
     }
 
+    void menusAsOnALinuxDesktop() {
+        AppController c;
+        Programmmenue menue(c);
+        // The calculators add their entry as the program does.
+        AnthroController rechner;
+        rechnerInsMenue(c.fenster()->menuBar(), rechner);
+        QCOMPARE(aktion(c, "koerperrechner")->parent(),
+                 c.fenster()->findChild<QMenu*>(QStringLiteral("fenstermenue")));
+        QStringList titel;
+        const QList<QAction*> menues = c.fenster()->menuBar()->actions();
+        QSet<QChar> buchstaben;
+        for (const QAction* m : menues) {
+            titel << ohneMnemonic(m->text());
+            QVERIFY2(!mnemonic(m->text()).isNull(), qPrintable(m->text()));
+            buchstaben << mnemonic(m->text());
+            // Every item has a mnemonic of its own within its menu.
+            QSet<QChar> eintraege;
+            for (const QAction* a : m->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QChar b = mnemonic(a->text());
+                QVERIFY2(!b.isNull() && !eintraege.contains(b), qPrintable(a->text()));
+                eintraege << b;
+            }
+        }
+        QCOMPARE(buchstaben.size(), menues.size());
+        QCOMPARE(titel,
+                 jeSprache("Datei Bearbeiten Ansicht Fenster Hilfe", "File Edit View Window Help")
+                     .split(QLatin1Char(' ')));
+    }
+
+    void everyCommandHasItsShortcut() {
+        AppController c;
+        Programmmenue menue(c);
+        const QList<std::pair<const char*, QKeySequence>> eintraege = {
+            {"neuesLebensmittel", QKeySequence::New},
+            {"lebensmittelLoeschen", QKeySequence::Delete},
+            {"anzeigeDrucken", QKeySequence::Print},
+            {"datenbankImportieren", QKeySequence()},
+            {"fensterSchliessen", QKeySequence(Qt::CTRL | Qt::Key_W)},
+            {"beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"suchen", QKeySequence::Find},
+            {"lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+            {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            {"toolbarAnpassen", QKeySequence()},
+            {"planOeffnen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+            {"hilfe", QKeySequence::HelpContents},
+            {"kennzeichenlegende", QKeySequence()},
+            {"ueberTafelrat", QKeySequence()}};
+        for (const auto& [name, kurz] : eintraege) {
+            const QAction* a = aktion(c, name);
+            QVERIFY2(a->isEnabled(), name);
+            QCOMPARE(a->shortcut(), kurz);
+        }
+        QCOMPARE(aktion(c, "hilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+        // Quitting and the help work from every window.
+        QCOMPARE(aktion(c, "beenden")->shortcutContext(), Qt::ApplicationShortcut);
+        QCOMPARE(aktion(c, "hilfe")->shortcutContext(), Qt::ApplicationShortcut);
+
+        aktion(c, "lebensmittelInDenPlan")->trigger();
+        QVERIFY(c.planmodul);
+        const auto* plan = static_cast<Planmodul*>(c.planmodul);
+        QCOMPARE(plan->PlanArray, QStringList{c.unuebersetztername});
+        QVERIFY(plan->planfenster()->isVisible());
+        // The plan's four mark columns explain their marks.
+        const QAbstractItemModel* t = plan->planfenster()->PlanTabelle->model();
+        for (int spalte = t->columnCount() - 4; spalte < t->columnCount(); ++spalte) {
+            const QString tipp = t->headerData(spalte, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY2(tipp.contains(QStringLiteral("\n+")) && tipp.contains(QStringLiteral("\n-")),
+                     qPrintable(tipp));
+        }
+    }
+
+    void keysReachTheSearchAndThePages() {
+        AppController c;
+        Programmmenue menue(c);
+        zeigen(c);
+        Hauptfenster& f = *c.fenster();
+        f.Tabelle->setFocus();
+        QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.suchfeld);
+        // The search field keeps Ctrl+Shift+Right for itself, but not the next page's key.
+        QTest::keyClicks(f.suchfeld, "Apfel");
+        QTest::keyClick(f.suchfeld, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(seite(c), QStringLiteral("zwei"));
+        QCOMPARE(f.suchfeld->text(), QStringLiteral("Apfel"));
+        f.Tabelle->setFocus();
+        QTest::keyClick(f.Tabelle, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(seite(c), QStringLiteral("drei"));
+        f.lebensmittelmenge[2]->setFocus();
+        const int menge = f.lebensmittelmenge[2]->value();
+        QTest::keyClick(f.lebensmittelmenge[2], Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(seite(c), QStringLiteral("vier"));
+        QCOMPARE(f.lebensmittelmenge[2]->value(), menge);
+
+        // Ctrl+W closes the window it is pressed in; Ctrl+Q quits from any window.
+        c.Planmoduloeffnen();
+        QWidget* plan = static_cast<Planmodul*>(c.planmodul)->planfenster();
+        plan->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTest::keyClick(plan, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!plan->isVisible());
+        QVERIFY(f.isVisible());
+        c.Planmoduloeffnen();
+        plan->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTest::keyClick(plan, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!f.isVisible());
+    }
+
     void importThenBackToBuiltIn() {
         const int eingebaut = AppController().Array.size();
         {
             AppController c;
             Programmmenue menue(c);
+            // Nothing to go back from while the built-in database is in use.
+            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
             QCOMPARE(c.Array.size(), eingebaut); // takes effect at the next start
+            QVERIFY(aktion(c, "eingebauteDatenbank")->isEnabled());
         }
         const int importiert = AppController().Array.size();
         QVERIFY(importiert > 0);
@@ -45,10 +213,43 @@ private slots:
         {
             AppController c;
             Programmmenue menue(c);
-            c.fenster()->findChild<QAction*>(QStringLiteral("eingebauteDatenbank"))->trigger();
+            aktion(c, "eingebauteDatenbank")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
+            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
         }
         QCOMPARE(AppController().Array.size(), eingebaut);
+    }
+
+    void importDialogOpensAtHomeThenWhereTheLastFileWas() {
+        AppController c;
+        Programmmenue menue(c);
+        const QString ordner = m_home.filePath(QStringLiteral("home/Downloads"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString datei = ordner + QStringLiteral("/schweiz.csv");
+        QVERIFY(QFile::copy(QStringLiteral(TAFELRAT_IMPORT_FIXTURE), datei));
+        // Opens the dialog, notes its folder and picks a file or cancels.
+        const auto dialog = [&](const QString& waehlen) {
+            QString gesehen;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                gesehen = d->directory().absolutePath();
+                if (waehlen.isEmpty()) {
+                    d->reject();
+                } else {
+                    d->selectFile(waehlen);
+                    QMetaObject::invokeMethod(d, "accept");
+                }
+            });
+            aktion(c, "datenbankImportieren")->trigger();
+            return gesehen;
+        };
+        QCOMPARE(dialog({}), QDir::homePath());
+        QCOMPARE(dialog(datei), QDir::homePath());
+        QCOMPARE(m_meldungen.size(), 1); // the import's outcome
+        QCOMPARE(dialog({}), ordner);
+        QCOMPARE(Programmmenue::importordner(), ordner);
     }
 
     void brokenFileLeavesDatabaseAndSaysWhere() {
@@ -61,50 +262,75 @@ private slots:
         Programmmenue menue(c);
         menue.importieren(kaputt);
         QCOMPARE(m_meldungen.size(), 1);
-        QVERIFY(m_meldungen[0].text.contains(QStringLiteral("bleibt erhalten")));
+        QVERIFY(m_meldungen[0].text.contains(
+            jeSprache("bleibt erhalten", "database used so far is kept")));
         QVERIFY(!m_meldungen[0].informativ.isEmpty());
         QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
     }
 
-    void aboutNamesTheDataSourceAndTheMarksLimits() {
+    void aboutNamesVersionDataSourceAndTheMarksLimits() {
         AppController c;
         Programmmenue menue(c);
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        aktion(c, "ueberTafelrat")->trigger();
         menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
-        m_meldungen.clear();
-        c.fenster()->findChild<QAction*>(QStringLiteral("ueberTafelrat"))->trigger();
-        QCOMPARE(m_meldungen.size(), 1);
-        QVERIFY(m_meldungen[0].informativ.contains(QStringLiteral("naehrwertdaten.ch")));
-        QVERIFY(m_meldungen[0].informativ.contains(QStringLiteral("keine medizinische Beratung")));
-    }
-
-    void menuCyclesPages() {
-        AppController c;
-        Programmmenue menue(c);
-        c.fenster()->findChild<QAction*>(QStringLiteral("naechsteSeite"))->trigger();
-        QCOMPARE(c.fenster()->DatenAnsicht->currentWidget()->objectName(), QStringLiteral("zwei"));
-    }
-
-    void toolbarCommandsAreInTheMenusWithShortcuts() {
-        AppController c;
-        Programmmenue menue(c);
-        const QList<std::pair<const char*, QKeySequence>> eintraege = {
-            {"planOeffnen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-            {"lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)},
-            {"anzeigeDrucken", QKeySequence::Print},
-            {"neuesLebensmittel", QKeySequence::New},
-            {"lebensmittelLoeschen", QKeySequence::Delete},
-            {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-            {"toolbarAnpassen", QKeySequence()}};
-        for (const auto& [name, kurz] : eintraege) {
-            const QAction* a = c.fenster()->findChild<QAction*>(QString::fromLatin1(name));
-            QVERIFY2(a && a->isEnabled(), name);
-            QCOMPARE(a->shortcut(), kurz);
+        aktion(c, "ueberTafelrat")->trigger();
+        QCOMPARE(m_meldungen.size(), 3);
+        const Meldung::Inhalt eingebaut = m_meldungen[0];
+        const Meldung::Inhalt importiert = m_meldungen[2];
+        for (const Meldung::Inhalt& m : {eingebaut, importiert}) {
+            QCOMPARE(m.text, QStringLiteral("Tafelrat 1.2.3"));
+            QVERIFY(m.informativ.contains(
+                jeSprache("keine medizinische Beratung", "not medical advice")));
         }
-        c.fenster()->findChild<QAction*>(QStringLiteral("lebensmittelInDenPlan"))->trigger();
-        QVERIFY(c.planmodul);
-        const auto* plan = static_cast<Planmodul*>(c.planmodul);
-        QCOMPARE(plan->PlanArray, QStringList{c.unuebersetztername});
-        QVERIFY(plan->planfenster()->isVisible());
+        QVERIFY(eingebaut.informativ.contains(jeSprache("eingebaute", "built-in")));
+        QVERIFY(eingebaut.informativ.contains(
+            jeSprache("Datei → Datenbank importieren …", "File → Import Database …")));
+        QVERIFY(importiert.informativ.contains(QStringLiteral("naehrwertdaten.ch")));
+        QVERIFY(importiert.informativ.contains(QStringLiteral("V5.3")));
+    }
+
+    void helpAndTheMarksLegend() {
+        AppController c;
+        Programmmenue menue(c);
+        zeigen(c);
+        QTest::keyClick(c.fenster(), Qt::Key_F1);
+        auto* hilfe = c.fenster()->findChild<Hilfefenster*>();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QCOMPARE(hilfe->windowTitle(), jeSprache("Tafelrat-Hilfe", "Tafelrat Help"));
+        const QString text = hilfe->text()->toPlainText();
+        QVERIFY(text.contains(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+        QTest::keyClick(hilfe, Qt::Key_Escape);
+        QVERIFY(!hilfe->isVisible());
+
+        aktion(c, "kennzeichenlegende")->trigger();
+        QVERIFY(hilfe->isVisible());
+        const QString legende = hilfe->text()->toPlainText();
+        for (const QString& bedeutung :
+             {jeSprache("geeignet", "suitable"),
+              jeSprache("neutral: in Maßen geeignet", "neutral: fine in moderate amounts"),
+              jeSprache("ungeeignet: besser meiden oder selten essen",
+                        "unsuitable: better avoided or kept rare")})
+            QVERIFY2(legende.contains(bedeutung), qPrintable(bedeutung));
+        QVERIFY(hilfe->text()->toPlainText().contains(
+            jeSprache("keine medizinische Beratung", "not medical advice")));
+    }
+
+    // Qt's own texts (buttons of its dialogs, context menus of text fields) in the user's
+    // language, from Qt's translations installed beside the program.
+    void qtsOwnTextsInTheUsersLanguage() {
+        const QString qtbase =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (!Testsprache::englisch() && !QFile::exists(qtbase))
+            QSKIP("Qt's German translation is not installed (Debian: qt6-translations-l10n)");
+        QMessageBox frage(QMessageBox::Question, QString(), QString(),
+                          QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(ohneMnemonic(frage.button(QMessageBox::Yes)->text()), jeSprache("Ja", "Yes"));
+        QCOMPARE(ohneMnemonic(frage.button(QMessageBox::No)->text()), jeSprache("Nein", "No"));
+        QLineEdit feld;
+        std::unique_ptr<QMenu> kontext(feld.createStandardContextMenu());
+        QCOMPARE(ohneMnemonic(kontext->actions().value(0)->text()).section(QLatin1Char('\t'), 0, 0),
+                 jeSprache("Rückgängig", "Undo"));
     }
 };
 

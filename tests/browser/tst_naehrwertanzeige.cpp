@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Naehrwertanzeige;
 
 Q_DECLARE_METATYPE(Anzeigefarbe)
@@ -34,6 +36,29 @@ private slots:
             QCOMPARE(a[Datenmodul::Feld(f)], float(f + 1) / 2);
     }
 
+    // Whole numbers are truncated toward zero, never rounded; decimals keep their places.
+    void anzeigetext_data() {
+        QTest::addColumn<float>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("100 kcal in kJ") << Naehrwertanzeige::kilojoule(100) << 0 << "417";
+        QTest::newRow("99.6 kcal") << 99.6f << 0 << "99";
+        QTest::newRow("calcium 120.7") << 120.7f << 0 << "120";
+        QTest::newRow("just below 1") << 0.999f << 0 << "0";
+        QTest::newRow("small negative: no -0") << -0.4f << 0 << "0";
+        QTest::newRow("negative") << -3.7f << 0 << "-3";
+        QTest::newRow("grouped") << 12345.9f << 0 << "12.345";
+        QTest::newRow("beyond int") << 3e9f << 0 << "3.000.000.000";
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 0 << "0";
+        QTest::newRow("one decimal") << 8.04f << 1 << "8,0";
+        QTest::newRow("two decimals") << 0.126f << 2 << "0,13";
+    }
+    void anzeigetext() {
+        QFETCH(float, wert);
+        QFETCH(int, stellen);
+        QTEST(Naehrwertanzeige::anzeigetext(wert, stellen, QLocale(QLocale::German)), "text");
+    }
+
     void kilojoule() {
         QCOMPARE(Naehrwertanzeige::kilojoule(100), 417.910447761194f);
         QCOMPARE(Naehrwertanzeige::kilojoule(0), 0.f);
@@ -53,6 +78,10 @@ private slots:
             << 25.f << 50.f << 12.5f << 412.5f << 24.242424f << 48.484848f << 27.272728f;
         QTest::newRow("nothing") << 0.f << 0.f << 0.f << 0.f << 0.f << 0.f << 0.f;
         QTest::newRow("fat only") << 0.f << 0.f << 3.f << 27.f << 0.f << 0.f << 100.f;
+        // A negative total (own foods may hold negative values) still splits.
+        QTest::newRow("negative total") << -10.f << 0.f << 0.f << -40.f << 100.f << 0.f << 0.f;
+        QTest::newRow("negative and positive")
+            << -10.f << 20.f << 0.f << 40.f << -100.f << 200.f << 0.f;
     }
     void energieverteilung() {
         QFETCH(float, protein);

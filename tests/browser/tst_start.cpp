@@ -6,11 +6,13 @@
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Testsprache.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -34,6 +36,10 @@ class Starttest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        Testsprache::einstellen();
+    }
     void init() {
         const QString xdg = m_home.path() + QLatin1Char('/') + QTest::currentTestFunction();
         qputenv("XDG_DATA_HOME", xdg.toUtf8());

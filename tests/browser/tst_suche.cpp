@@ -154,11 +154,15 @@ private slots:
     }
     void profilsuche() {
         QFETCH(Suchprofil, profil);
-        const Treffer t =
-            Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
-                               namensliste(m_datenbankNamen, m_datenbankNamen, m_datenbank));
+        // Shown under other names than their keys, as in English.
+        QStringList englisch;
+        for (const QString& k : std::as_const(m_datenbankNamen))
+            englisch << QStringLiteral("%1 (en)").arg(k);
+        const Treffer t = Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
+                                             namensliste(m_datenbankNamen, englisch, m_datenbank));
         QTEST(t.liste.alleSchluessel(), "treffer");
-        QCOMPARE(t.liste.alleAngezeigt(), t.liste.alleSchluessel());
+        // Profile hits are listed under their keys; the table shows their localisations.
+        QTEST(t.liste.alleAngezeigt(), "treffer");
     }
 
     // The list of the database gives each key's place among the dictionary's keys; the foods

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Tagesbedarf;
 
 Q_DECLARE_METATYPE(Anzeigefarbe)
@@ -52,6 +54,11 @@ private slots:
             << int(Datenmodul::B1) << 0.18f << 0.f << 15 << gruen;
         QTest::newRow("vitamin B6 divides in double")
             << int(Datenmodul::B6) << 0.289f << 0.f << 16 << gruen;
+        // 14.4 / 1.6 is just below 9 in double, exactly 9 in float.
+        QTest::newRow("vitamin B2 divides in double")
+            << int(Datenmodul::B2) << 0.144f << 0.f << 8 << rot;
+        QTest::newRow("NaN gives 0, not the least int")
+            << int(Datenmodul::Ph) << std::numeric_limits<float>::quiet_NaN() << 0.f << 0 << rot;
         QTest::newRow("vitamin A 1999 µg")
             << int(Datenmodul::Vita) << 19990.f << 0.f << 1999 << gruen;
         QTest::newRow("iron truncates") << int(Datenmodul::Fe) << 1.19f << 0.f << 9 << rot;

@@ -572,14 +572,15 @@ private slots:
         AnthroController c;
         QMainWindow hauptfenster;
         QMenuBar* leiste = hauptfenster.menuBar();
-        leiste->addMenu(QStringLiteral("Ablage"));
-        QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
+        leiste->addMenu(QStringLiteral("&Datei"));
+        QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
+        hilfe->setObjectName(QStringLiteral("hilfemenue"));
         QAction* eintrag = rechnerInsMenue(leiste, c);
-        QCOMPARE(eintrag->text(), QStringLiteral("Körperrechner"));
+        QCOMPARE(eintrag->text(), QStringLiteral("&Körperrechner"));
         QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         const QList<QAction*> menues = leiste->actions();
         QCOMPARE(menues.size(), 3);
-        QCOMPARE(menues[1]->text(), QStringLiteral("Fenster"));
+        QCOMPARE(menues[1]->text(), QStringLiteral("&Fenster"));
         QCOMPARE(menues[2], hilfe->menuAction());
 
         // A second entry goes into the same menu.
@@ -590,6 +591,10 @@ private slots:
 
         eintrag->trigger();
         QVERIFY(c.fenster()->isVisible());
+        c.fenster()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.fenster()));
+        QTest::keyClick(c.fenster(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!c.fenster()->isVisible());
     }
 };
 

@@ -1,5 +1,6 @@
 // Draws each indicator view in its characteristic states and writes one PNG per state into a
 // folder, for the documentation: tafelrat-ansichten <folder>
+#include "Bildausgabe.h"
 #include "CustomProgressIndicator.h"
 #include "FaceView.h"
 #include "GewichtsverlaufView.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr qreal pixeldichte = 2; // sharp on high-density screens
+using Bildausgabe::pixeldichte;
 constexpr int rand = 8;
 
 // The view on a window-coloured ground, with its bounds marked by a thin dashed frame.
@@ -40,11 +41,9 @@ public:
         View view;
         view.resize(groesse);
         setzen(view);
-        const QString pfad = m_ordner.filePath(datei + QStringLiteral(".png"));
-        if (!aufnahme(view).save(pfad, "PNG")) {
-            QTextStream(stderr) << "cannot write " << pfad << "\n";
+        if (!Bildausgabe::speichern(aufnahme(view),
+                                    m_ordner.filePath(datei + QStringLiteral(".png"))))
             m_fehler = true;
-        }
     }
 
     bool fehler() const { return m_fehler; }
@@ -145,19 +144,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        QTextStream(stderr) << "usage: tafelrat-ansichten <folder>\n";
-        return 2;
-    }
-    QDir ordner(app.arguments().at(1));
-    if (!ordner.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << ordner.path() << "\n";
+    const auto ordner = Bildausgabe::ordner(app, "tafelrat-ansichten");
+    if (!ordner)
         return 1;
-    }
     if (QPixmap(":/bilder/smile.png").isNull())
         QTextStream(stderr) << "note: no face images in this build, the faces stay empty\n";
 
-    Schreiber s(ordner);
+    Schreiber s(*ordner);
     balken(s);
     gesichter(s);
     kreise(s);

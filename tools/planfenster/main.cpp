@@ -1,6 +1,7 @@
 // Draws the plan window with a sample day's plan from the built-in database: the whole window,
 // then the evaluation area with each of its pages. Writes PNGs into a folder, for the
 // documentation: tafelrat-planfenster <folder>
+#include "Bildausgabe.h"
 #include "Lebensmittelspeicher.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -12,8 +13,6 @@
 #include <QTextStream>
 
 namespace {
-
-constexpr qreal pixeldichte = 2; // sharp on high-density screens
 
 struct Eintrag {
     const char* name;
@@ -36,17 +35,6 @@ constexpr Eintrag tagesplan[] = {
     {"Orange", "150"},
 };
 
-bool speichern(QWidget& widget, const QString& pfad) {
-    QImage bild(widget.size() * pixeldichte, QImage::Format_ARGB32_Premultiplied);
-    bild.setDevicePixelRatio(pixeldichte);
-    bild.fill(widget.palette().color(QPalette::Window));
-    widget.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (bild.save(pfad, "PNG"))
-        return true;
-    QTextStream(stderr) << "cannot write " << pfad << "\n";
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,15 +45,9 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        QTextStream(stderr) << "usage: tafelrat-planfenster <folder>\n";
-        return 2;
-    }
-    QDir ordner(app.arguments().at(1));
-    if (!ordner.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << ordner.path() << "\n";
+    const auto ordner = Bildausgabe::ordner(app, "tafelrat-planfenster");
+    if (!ordner)
         return 1;
-    }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
@@ -90,14 +72,16 @@ int main(int argc, char* argv[]) {
     Planfenster& fenster = *plan.planfenster();
     fenster.resize(1100, 760);
     app.processEvents();
-    bool gut = speichern(fenster, ordner.filePath(QStringLiteral("planfenster.png")));
+    bool gut = Bildausgabe::speichern(Bildausgabe::aufnahme(fenster),
+                                      ordner->filePath(QStringLiteral("planfenster.png")));
     QTabWidget* box = fenster.boxinhalt;
     for (int i = 0; i < box->count(); ++i) {
         box->setCurrentIndex(i);
         app.processEvents();
-        gut &= speichern(
-            *box,
-            ordner.filePath(QStringLiteral("auswertung-%1.png").arg(box->widget(i)->objectName())));
+        gut &= Bildausgabe::speichern(
+            Bildausgabe::aufnahme(*box),
+            ordner->filePath(
+                QStringLiteral("auswertung-%1.png").arg(box->widget(i)->objectName())));
     }
     return gut ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // The calculators run in a temporary home, so the user's stored measures are neither read nor
 // changed.
 #include "AnthroController.h"
+#include "Bildausgabe.h"
 #include "FloatSlider.h"
 #include "Rechnerfenster.h"
 
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr qreal pixeldichte = 2; // sharp on high-density screens
-
 void ziehen(FloatSlider* regler, double wert, double minimum, double schritt) {
     regler->setValue(int(std::lround((wert - minimum) / schritt)));
 }
@@ -48,15 +47,9 @@ public:
         setzen(rechner, f);
         QApplication::processEvents();
 
-        QImage bild(f.size() * pixeldichte, QImage::Format_ARGB32_Premultiplied);
-        bild.setDevicePixelRatio(pixeldichte);
-        bild.fill(f.palette().color(QPalette::Window));
-        f.render(&bild);
-        const QString pfad = m_ordner.filePath(datei + QStringLiteral(".png"));
-        if (!bild.save(pfad, "PNG")) {
-            QTextStream(stderr) << "cannot write " << pfad << "\n";
+        if (!Bildausgabe::speichern(Bildausgabe::aufnahme(f),
+                                    m_ordner.filePath(datei + QStringLiteral(".png"))))
             m_fehler = true;
-        }
     }
 
     bool fehler() const { return m_fehler; }
@@ -119,20 +112,14 @@ int main(int argc, char* argv[]) {
     }
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        QTextStream(stderr) << "usage: tafelrat-rechnerbilder <folder>\n";
-        return 2;
-    }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QDir ordner(app.arguments().at(1));
-    if (!ordner.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << ordner.path() << "\n";
+    const auto ordner = Bildausgabe::ordner(app, "tafelrat-rechnerbilder");
+    if (!ordner)
         return 1;
-    }
     if (QPixmap(":/bilder/smile.png").isNull())
         QTextStream(stderr) << "note: no face images in this build, the faces stay empty\n";
 
-    Schreiber s(ordner);
+    Schreiber s(*ordner);
     koerpermasse(s);
     energie(s);
     alkohol(s);

@@ -1,0 +1,115 @@
+#include "Hilfefenster.h"
+
+#include "Kennzeichenerklaerung.h"
+#include "Lokalisierung.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString t(const char* text) {
+    return lokalisiert(QString::fromUtf8(text)).toHtmlEscaped();
+}
+
+QString absatz(const char* titel, const char* text) {
+    return QStringLiteral("<h3>%1</h3><p>%2</p>").arg(t(titel), t(text));
+}
+
+QString taste(const QKeySequence& k) {
+    return k.toString(QKeySequence::NativeText).toHtmlEscaped();
+}
+
+QString tastenliste() {
+    struct Eintrag {
+        QKeySequence taste;
+        const char* was;
+    };
+    const Eintrag eintraege[] = {
+        {QKeySequence::Find, "Ins Suchfeld"},
+        {QKeySequence(Qt::Key_Return), "In der Tabelle: das gewählte Lebensmittel zeigen"},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), "Nächste Seite der Anzeige"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), "Lebensmittel in den Tagesplan"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "Tagesplan öffnen"},
+        {QKeySequence::New, "Neues Lebensmittel"},
+        {QKeySequence::Print, "Drucken"},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), "Fenster schließen"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), "Beenden"},
+        {QKeySequence::HelpContents, "Diese Hilfe"},
+    };
+    QString html = QStringLiteral("<table cellspacing=\"4\">");
+    for (const Eintrag& e : eintraege)
+        html +=
+            QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(taste(e.taste), t(e.was));
+    return html + QStringLiteral("</table>");
+}
+
+QString anleitung() {
+    QString html = absatz("Lebensmittel finden",
+                          "Die Tabelle zeigt die Lebensmittel der Datenbank, Ihre eigenen und die "
+                          "Treffer der letzten Suche. Tippen Sie einen Teil des Namens ins "
+                          "Suchfeld; ein Klick auf einen Namen oder die Eingabetaste zeigt das "
+                          "Lebensmittel. Die Pfeiltasten wählen nur aus.");
+    html += absatz("Menge",
+                   "Die Werte gelten für die eingestellte Menge. Stellen Sie sie am Regler oder "
+                   "im Zahlenfeld daneben ein; am Regler ändern die Pfeiltasten sie um 1 g, Bild "
+                   "auf und Bild ab um 10 g.");
+    html += absatz("Die fünf Seiten",
+                   "Inhaltsstoffe, Anteil am Tagesbedarf, Broteinheiten und Relationen, die "
+                   "Energieverteilung und die Profilsuche. Felder mit dem Wert 0 bleiben leer.");
+    html += absatz("Profilsuche",
+                   "Haken Sie die Merkmale an, die gelten sollen, und geben Sie für Eiweiß und "
+                   "Kalorien eine Zahl ein, zum Beispiel 12,5. Ein rot markiertes Feld enthält "
+                   "keine Zahl; dann wird nicht gesucht.");
+    html += absatz("Eigene Lebensmittel und Tagesplan",
+                   "Neue Lebensmittel legen Sie über „Datei → Neues Lebensmittel …“ an. "
+                   "Lebensmittel kommen in den Tagesplan, wenn Sie sie aus der Tabelle ins "
+                   "Planfenster ziehen oder „Bearbeiten → Lebensmittel in den Tagesplan“ "
+                   "wählen.");
+    html += QStringLiteral("<h3>%1</h3>").arg(t("Tastatur")) + tastenliste();
+    html += QStringLiteral("<h3><a name=\"kennzeichen\"></a>%1</h3>")
+                .arg(t("Bedeutung der Kennzeichen")) +
+            Kennzeichenerklaerung::legende();
+    return html;
+}
+
+} // namespace
+
+Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("hilfefenster"));
+    setWindowTitle(lokalisiert(QStringLiteral("Tafelrat-Hilfe")));
+    m_text = new QTextBrowser;
+    m_text->setObjectName(QStringLiteral("hilfetext"));
+    m_text->setHtml(anleitung());
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(schliessen, &QAction::triggered, this, &QDialog::reject);
+    addAction(schliessen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(knoepfe);
+    resize(560, 600);
+}
+
+void Hilfefenster::anfangZeigen() {
+    zeigen(QString());
+}
+
+void Hilfefenster::kennzeichenZeigen() {
+    zeigen(QStringLiteral("kennzeichen"));
+}
+
+void Hilfefenster::zeigen(const QString& anker) {
+    show();
+    raise();
+    activateWindow();
+    if (anker.isEmpty())
+        m_text->moveCursor(QTextCursor::Start);
+    else
+        m_text->scrollToAnchor(anker);
+}
