@@ -2,6 +2,7 @@
 
 #include "CustomProgressIndicator.h"
 #include "Kennzeichenerklaerung.h"
+#include "Kreisrahmen.h"
 #include "Lokalisierung.h"
 #include "NahrstoffraumView.h"
 #include "WertungView.h"
@@ -92,44 +93,6 @@ template <typename W> W* platzhaltend(W* w) {
     return w;
 }
 
-// The energy split with its two captions. The circles sit 45 points above the view's middle with
-// a radius of a fifth of its width, so the view is kept narrow enough for its height, centred;
-// the captions stand under the circles.
-class Kreisrahmen : public QWidget {
-public:
-    static constexpr int unterrand = 90;
-
-    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
-        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
-        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
-                           static_cast<QWidget*>(rechts)})
-            w->setParent(this);
-        links->setAlignment(Qt::AlignCenter);
-        rechts->setAlignment(Qt::AlignCenter);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-    QSize sizeHint() const override { return {400, 250}; }
-    QSize minimumSizeHint() const override { return {200, 150}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
-        const int x = (width() - breite) / 2;
-        m_kreis->setGeometry(x, 0, breite, height());
-        const int radius = breite / 5;
-        const int zeile = m_links->sizeHint().height();
-        const int y = std::clamp(height() / 2 - 45 + radius + 6, 0, std::max(0, height() - zeile));
-        m_links->setGeometry(x, y, breite / 2, zeile);
-        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
-    }
-
-private:
-    NahrstoffraumView* m_kreis;
-    QLabel* m_links;
-    QLabel* m_rechts;
-};
-
 // The meaning of "+", "0", "-" for a disease, on everything that shows or asks for its mark.
 void kennzeichenhilfe(Datenmodul::Kennzeichen k, std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
@@ -140,20 +103,6 @@ const QString spaltenbreitenSchluessel = QStringLiteral("Lebensmitteltabelle/Spa
 
 QSettings einstellungen() {
     return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
-}
-
-// A coloured square with a name, for the legend of the energy split.
-QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
-    auto* eintrag = new QWidget;
-    auto* layout = new QHBoxLayout(eintrag);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* feld = new QLabel;
-    feld->setFixedSize(14, 14);
-    feld->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
-    layout->addWidget(feld);
-    layout->addWidget(new QLabel(name));
-    return eintrag;
 }
 
 QString beschriftungsname(int i) {
@@ -503,14 +452,9 @@ QWidget* Hauptfenster::seiteVier() {
                         new QLabel(lokalisiert(QStringLiteral("Dieses Lebensmittel")))),
         1);
     // The colours of the circle's slices.
-    auto* legende = new QHBoxLayout;
-    legende->addStretch();
-    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
-    legende->addWidget(
-        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
-    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
-    legende->addStretch();
-    layout->addLayout(legende);
+    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
+                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
+                                     lokalisiert(QStringLiteral("Fett"))));
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "FaceView.h"
 #include "GewichtsverlaufView.h"
+#include "Kreisrahmen.h"
 #include "Lokalisierung.h"
 #include "NahrstoffraumView.h"
 #include "WertungView.h"
@@ -83,20 +84,6 @@ QString mitBruchteil(float wert, int stellen) {
     return zahlText(w, std::trunc(w) == w ? 0 : stellen);
 }
 
-// A coloured square with a name, for the legend of the energy split.
-QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
-    auto* eintrag = new QWidget;
-    auto* layout = new QHBoxLayout(eintrag);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* feld = new QLabel;
-    feld->setFixedSize(14, 14);
-    feld->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
-    layout->addWidget(feld);
-    layout->addWidget(new QLabel(name));
-    return eintrag;
-}
-
 QColor zaehlerfarbe(Planbewertung::Zaehlerfarbe farbe) {
     switch (farbe) {
     case Planbewertung::Zaehlerfarbe::Gruen:
@@ -165,44 +152,6 @@ protected:
                              lokalisiert(QStringLiteral("Woche %1")).arg(woche));
         }
     }
-};
-
-// The energy split with its two captions. The circles sit 45 points above the view's middle with
-// a radius of a fifth of its width, so the view is kept narrow enough for its height; the
-// captions stand under the circles in the room that leaves below them.
-class Kreisrahmen : public QWidget {
-public:
-    static constexpr int unterrand = 90;
-
-    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
-        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
-        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
-                           static_cast<QWidget*>(rechts)})
-            w->setParent(this);
-        links->setAlignment(Qt::AlignCenter);
-        rechts->setAlignment(Qt::AlignCenter);
-    }
-
-    QSize sizeHint() const override { return {400, 250}; }
-    QSize minimumSizeHint() const override { return {200, 170}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
-        const int x = (width() - breite) / 2;
-        m_kreis->setGeometry(x, 0, breite, height());
-        // Level with the circles' lowest point or below it.
-        const int radius = breite / 5;
-        const int y = std::max(height() / 2 - 45 + radius + 6, 0);
-        const int zeile = m_links->sizeHint().height();
-        m_links->setGeometry(x, y, breite / 2, zeile);
-        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
-    }
-
-private:
-    NahrstoffraumView* m_kreis;
-    QLabel* m_links;
-    QLabel* m_rechts;
 };
 
 } // namespace
@@ -306,14 +255,9 @@ QWidget* Planauswertung::seiteEnergieverteilung() {
     auto* layout = new QVBoxLayout(page);
     kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
     layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
-    auto* legende = new QHBoxLayout;
-    legende->addStretch();
-    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
-    legende->addWidget(
-        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
-    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
-    legende->addStretch();
-    layout->addLayout(legende);
+    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
+                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
+                                     lokalisiert(QStringLiteral("Fett"))));
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "Planmodul.h"
 #include "Planzugang.h"
 #include "Tastatur.h"
+#include "Testlebensmittel.h"
 #include "Testsprache.h"
 #include "Werkzeugleiste.h"
 
@@ -34,13 +35,7 @@ namespace {
 
 Datenmodul lebensmittel(const QString& name,
                         std::initializer_list<std::pair<Datenmodul::Feld, float>> werte) {
-    Datenmodul d;
-    d.setName(name);
-    for (const auto& [feld, wert] : werte)
-        d.setWert(feld, wert);
-    for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
-        d.setKennzeichen(Datenmodul::Kennzeichen(k), QStringLiteral("0"));
-    return d;
+    return testlebensmittel(name, werte, {"0", "0", "0", "0"});
 }
 
 // Rows: 0 Apfel, 1 Milch, 2 Salz.

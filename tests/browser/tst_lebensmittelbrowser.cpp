@@ -8,6 +8,7 @@
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
+#include "Testlebensmittel.h"
 #include "Testsprache.h"
 #include "WertungView.h"
 
@@ -30,16 +31,11 @@ using Testsprache::jeSprache;
 
 namespace {
 
+// Neutral in every group unless a test says otherwise.
 Datenmodul lebensmittel(const QString& name,
                         std::initializer_list<std::pair<Datenmodul::Feld, float>> werte,
-                        QStringList marks = {"0", "0", "0", "0"}) {
-    Datenmodul d;
-    d.setName(name);
-    for (const auto& [feld, wert] : werte)
-        d.setWert(feld, wert);
-    for (int k = 0; k < marks.size(); ++k)
-        d.setKennzeichen(Datenmodul::Kennzeichen(k), marks[k]);
-    return d;
+                        const QStringList& marks = {"0", "0", "0", "0"}) {
+    return testlebensmittel(name, werte, marks);
 }
 
 // Rows in display order, in both languages: 0 Apfel, 1 Apfelsaft, 2 Linsen, 3 Milch, 4 Salz,

@@ -8,6 +8,7 @@
 #include "Planmodul.h"
 #include "Plantabelle.h"
 #include "Tastatur.h"
+#include "Testlebensmittel.h"
 #include "Ziehenundablegen.h"
 
 #include <QApplication>
@@ -26,30 +27,18 @@
 
 namespace {
 
-Datenmodul lebensmittel(const QString& name,
-                        std::initializer_list<std::pair<Datenmodul::Feld, float>> werte,
-                        QStringList marks = {}) {
-    Datenmodul d;
-    d.setName(name);
-    for (const auto& [feld, wert] : werte)
-        d.setWert(feld, wert);
-    for (int k = 0; k < marks.size(); ++k)
-        d.setKennzeichen(Datenmodul::Kennzeichen(k), marks[k]);
-    return d;
-}
-
 Lebensmittelverzeichnis datenbank() {
     using D = Datenmodul;
     Lebensmittelverzeichnis v;
     for (const Datenmodul& d : {
-             lebensmittel("Apfel", {{D::Kal, 52}, {D::Protein, 0.3f}, {D::Kh, 11.4f}},
-                          {"+", "0", "0", "+"}),
-             lebensmittel("apfelmus", {{D::Kal, 70}, {D::Kh, 16}}),
-             lebensmittel("Brot", {{D::Kal, 250}, {D::Protein, 8}, {D::Kh, 48}, {D::B1, 0.18f}},
-                          {"0", "-", "0", "0"}),
-             lebensmittel("Milch", {{D::Kal, 64}, {D::Protein, 3.2f}, {D::Ca, 120}}),
-             lebensmittel("Tofu", {{D::Kal, 120}, {D::Protein, 10}}),
-             lebensmittel("Zucker", {{D::Kal, 400}, {D::Kh, 100}}),
+             testlebensmittel("Apfel", {{D::Kal, 52}, {D::Protein, 0.3f}, {D::Kh, 11.4f}},
+                              {"+", "0", "0", "+"}),
+             testlebensmittel("apfelmus", {{D::Kal, 70}, {D::Kh, 16}}),
+             testlebensmittel("Brot", {{D::Kal, 250}, {D::Protein, 8}, {D::Kh, 48}, {D::B1, 0.18f}},
+                              {"0", "-", "0", "0"}),
+             testlebensmittel("Milch", {{D::Kal, 64}, {D::Protein, 3.2f}, {D::Ca, 120}}),
+             testlebensmittel("Tofu", {{D::Kal, 120}, {D::Protein, 10}}),
+             testlebensmittel("Zucker", {{D::Kal, 400}, {D::Kh, 100}}),
          })
         v.insert(*d.name(), d);
     return v;
@@ -127,7 +116,7 @@ private slots:
             return 0;
         });
         Lebensmittelverzeichnis eigene;
-        eigene.insert("zwieback", lebensmittel("zwieback", {{Datenmodul::Kal, 380}}));
+        eigene.insert("zwieback", testlebensmittel("zwieback", {{Datenmodul::Kal, 380}}));
         QVERIFY(!Lebensmittelspeicher::eigeneSpeichern(eigene));
     }
 
@@ -436,7 +425,8 @@ private slots:
     void ownFoodSavedAndDeletedThroughThePlan() {
         auto p = neuerPlan();
         planAnlegen(*p, {"Apfel", "Kuchen"});
-        Datenmodul kuchen = lebensmittel("Kuchen", {{Datenmodul::Kal, 300}}, {"-", "-", "0", "-"});
+        Datenmodul kuchen =
+            testlebensmittel("Kuchen", {{Datenmodul::Kal, 300}}, {"-", "-", "0", "-"});
         p->umschreibungMitName(kuchen);
         kuchen.setkal(350);
         p->umschreibungMitName(kuchen);
