@@ -8,6 +8,7 @@
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "NahrstoffraumView.h"
+#include "Reste.h"
 #include "Suche.h"
 #include "Tagesbedarf.h"
 #include "WertungView.h"
@@ -109,10 +110,13 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 }
 
 AppController::~AppController() {
+    // The table sends events while the window is destroyed, when it is no Hauptfenster any more.
+    m_fenster->Tabelle->removeEventFilter(this);
     delete m_fenster;
 }
 
 void AppController::init() {
+    Reste::entfernen();
     const bool englisch = QLocale().language() == QLocale::English;
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
     if (db.fehler)
@@ -137,12 +141,9 @@ void AppController::init() {
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
     if (l.fehler) {
         qCWarning(lcBrowser) << "own foods:" << *l.fehler;
-        QString text =
-            lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden."));
-        if (l.beiseitegelegtNach)
-            text += QLatin1Char(' ') +
-                    lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
-                    QLatin1Char('\n') + *l.beiseitegelegtNach;
+        const QString text =
+            lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden.")) +
+            QLatin1Char(' ') + Lebensmittelspeicher::verbleib(eigene, l);
         m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, text, *l.fehler, {}};
     }
     KundenDictionary = std::move(l.daten);

@@ -1,6 +1,8 @@
 #include "Werkzeugleiste.h"
 
+#include "Einstellungen.h"
 #include "Lokalisierung.h"
+#include "Meldung.h"
 
 #include <QAction>
 #include <QMenu>
@@ -80,7 +82,15 @@ std::optional<QStringList> Werkzeugleiste::gespeicherteAnordnung() {
 }
 
 void Werkzeugleiste::anordnungSpeichern(const QStringList& kennungen) {
-    einstellungen().setValue(einstellung, kennungen);
+    QSettings s = einstellungen();
+    s.setValue(einstellung, kennungen);
+    if (const auto warum = Einstellungen::sichern(s))
+        Meldung::zeigen(nullptr,
+                        {QMessageBox::Critical,
+                         lokalisiert(QStringLiteral("Die Einstellungen konnten nicht gesichert "
+                                                    "werden.")),
+                         *warum,
+                         {}});
 }
 
 QString Werkzeugleiste::palettenlabel(const QString& kennung) {

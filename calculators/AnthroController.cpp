@@ -1,6 +1,7 @@
 #include "AnthroController.h"
 
 #include "Alkohol.h"
+#include "Einstellungen.h"
 #include "Energiebedarf.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
@@ -8,6 +9,7 @@
 #include "Koerpermasse.h"
 #include "Koerperwerteuebergabe.h"
 #include "Lokalisierung.h"
+#include "Meldung.h"
 #include "Rechnerfenster.h"
 #include "Sport.h"
 #include "Zahlfeld.h"
@@ -186,6 +188,13 @@ void AnthroController::wiederherstellen(const char* schluessel, float& wert) {
 
 void AnthroController::speichern(const char* schluessel, float wert) {
     m_einstellungen.setValue(QLatin1String(schluessel), wert);
+    if (const auto warum = Einstellungen::sichern(m_einstellungen))
+        Meldung::zeigen(m_fenster.get(),
+                        {QMessageBox::Critical,
+                         lokalisiert(QStringLiteral("Die Einstellungen konnten nicht gesichert "
+                                                    "werden.")),
+                         *warum,
+                         {}});
 }
 
 // Body measures.

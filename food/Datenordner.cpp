@@ -1,5 +1,7 @@
 #include "Datenordner.h"
 
+#include "Importablage.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -21,11 +23,11 @@ std::optional<QString> pathForDataFile(const QString& key) {
 }
 
 QString importierteDatenbank() {
-    return ordner() + QStringLiteral("DatabaseIII.daten");
+    return Importablage::datenbank();
 }
 
 QString importierteNamen() {
-    return ordner() + QStringLiteral("DatabaseIII.namen.tsv");
+    return Importablage::namen();
 }
 
 } // namespace Datenordner

@@ -15,7 +15,7 @@ QString ordner();
 std::optional<QString> pathForDataFile(const QString& key);
 
 // An imported food database that replaces the built-in one while it exists, and the English
-// names that come with it (one "key<TAB>name" a line).
+// names that come with it (one "key<TAB>name" a line), in the folder Import/ (Importablage).
 QString importierteDatenbank();
 QString importierteNamen();
 

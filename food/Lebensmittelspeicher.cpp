@@ -1,18 +1,50 @@
 #include "Lebensmittelspeicher.h"
 
 #include "Archive.h"
+#include "AtomicSave.h"
 #include "Datenordner.h"
+#include "Importablage.h"
 #include "Lebensmittelarchiv.h"
+#include "Lokalisierung.h"
 
 #include <QCollator>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace Lebensmittelspeicher {
+namespace {
+
+// Files found unreadable that could not be moved aside, with the reason: no save of this run
+// writes over them.
+QHash<QString, QString>& gesperrt() {
+    static QHash<QString, QString> pfade;
+    return pfade;
+}
+
+QString schluessel(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Why the records cannot be used, if they hold a value no food can have. Neither the editor nor
+// the importer lets one through, so such a file was damaged or made elsewhere.
+std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
+    for (auto it = daten.cbegin(); it != daten.cend(); ++it)
+        for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+            if (!std::isfinite(it.value().wert(Datenmodul::Feld(f))))
+                return lokalisiert(QStringLiteral("„%1“ hat einen Wert, der keine Zahl ist"))
+                    .arg(it.key());
+    return std::nullopt;
+}
+
+} // namespace
 
 Ladung laden(const QString& path) {
     Ladung l;
@@ -23,37 +55,71 @@ Ladung laden(const QString& path) {
         l.fehler = file.errorString();
         return l;
     }
+    if (file.size() > groessteDatei) {
+        l.fehler = lokalisiert(QStringLiteral("Die Datei ist größer als %1 MB"))
+                       .arg(groessteDatei / (1024 * 1024));
+        return l;
+    }
     try {
-        l.daten = Lebensmittelarchiv::lesen(file);
+        Lebensmittelverzeichnis daten = Lebensmittelarchiv::lesen(file);
+        l.fehler = unmoeglicherWert(daten);
+        if (!l.fehler)
+            l.daten = std::move(daten);
     } catch (const typedstream::ArchiveError& e) {
         l.fehler = e.text();
     }
     return l;
 }
 
-Ladung ladenOderBeiseitelegen(const QString& path) {
-    Ladung l = laden(path);
-    if (!l.fehler)
-        return l;
+namespace {
+
+// Moves the unreadable file or folder was aside, or notes why it could not be moved.
+void beiseitelegen(const QString& was, Ladung& l) {
+    if (const auto frueher = gesperrt().constFind(schluessel(was));
+        frueher != gesperrt().constEnd()) {
+        l.nichtBeiseitegelegt = *frueher;
+        l.schonGemeldet = true;
+        return;
+    }
     const QString base =
-        path + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
+        was + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
     QString target = base;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1").arg(n);
-    if (QFile::rename(path, target))
+    if (std::rename(QFile::encodeName(was).constData(), QFile::encodeName(target).constData()) ==
+        0) {
         l.beiseitegelegtNach = target;
+    } else {
+        l.nichtBeiseitegelegt = QString::fromLocal8Bit(std::strerror(errno));
+        gesperrt().insert(schluessel(was), *l.nichtBeiseitegelegt);
+    }
+}
+
+} // namespace
+
+Ladung ladenOderBeiseitelegen(const QString& path) {
+    Ladung l = laden(path);
+    if (l.fehler)
+        beiseitelegen(path, l);
     return l;
 }
 
-namespace {
+QString verbleib(const QString& path, const Ladung& l) {
+    if (l.beiseitegelegtNach)
+        return lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
+               QLatin1Char('\n') + *l.beiseitegelegtNach;
+    if (l.nichtBeiseitegelegt)
+        return lokalisiert(QStringLiteral("Die Datei %1 ließ sich nicht umbenennen (%2). Sie "
+                                          "bleibt, wie sie ist, und wird nicht überschrieben; "
+                                          "Änderungen an diesen Daten werden bis zum nächsten "
+                                          "Start nicht gesichert."))
+            .arg(path, *l.nichtBeiseitegelegt);
+    return QString();
+}
 
-// One "key<TAB>name" a line. The file lists the keys in the database's order, so a walk through
-// both finds each key's string in the database, which the table then shares, and its place.
-void namenLesen(const QString& path, Datenbank& db) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = file.readAll();
+// The file lists the keys in the database's order, so a walk through both finds each key's string
+// in the database, which the table then shares, and its place.
+void namenLesen(QByteArrayView text, Datenbank& db) {
     QHash<QString, QString>& namen = db.englischeNamen;
     namen.reserve(text.count('\n') + 1);
     QStringList& inReihe = db.englischeNamenInReihe;
@@ -68,7 +134,7 @@ void namenLesen(const QString& path, Datenbank& db) {
             ende = text.size();
         else if (ende > anfang && text[ende - 1] == '\r')
             --ende; // a CRLF line end
-        const QByteArrayView zeile = QByteArrayView(text).sliced(anfang, ende - anfang);
+        const QByteArrayView zeile = text.sliced(anfang, ende - anfang);
         anfang = naechste;
         const qsizetype tab = zeile.indexOf('\t');
         if (tab <= 0)
@@ -79,6 +145,9 @@ void namenLesen(const QString& path, Datenbank& db) {
             ++schluessel;
             ++stelle;
         }
+        // A key given twice keeps its first name, in the order as in the lookup.
+        if (namen.contains(key))
+            continue;
         if (schluessel != daten.keyEnd() && *schluessel == key) {
             key = *schluessel;
             inReihe[stelle] = name;
@@ -87,21 +156,34 @@ void namenLesen(const QString& path, Datenbank& db) {
     }
 }
 
+namespace {
+
+void namenAusDatei(const QString& path, Datenbank& db) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        namenLesen(file.readAll(), db);
+}
+
 } // namespace
 
 Datenbank datenbankLaden(bool englischeNamen) {
     Datenbank db;
-    const QString importiert = Datenordner::importierteDatenbank();
+    Importablage::aufraeumen();
+    const QString importiert = Importablage::datenbank();
     if (QFileInfo::exists(importiert)) {
         Ladung l = laden(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
             if (englischeNamen)
-                namenLesen(Datenordner::importierteNamen(), db);
+                namenAusDatei(Importablage::namen(), db);
             db.importiert = true;
             return db;
         }
-        db.importFehler = QStringLiteral("%1: %2").arg(importiert, *l.fehler);
+        // The names go with their database.
+        const QString ordner = Importablage::ordner().chopped(1);
+        beiseitelegen(ordner, l);
+        db.importFehler =
+            QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(ordner, l));
     }
     Ladung eingebaut = laden(datenbankRessource);
     db.fehler = eingebaut.fehler;
@@ -110,23 +192,16 @@ Datenbank datenbankLaden(bool englischeNamen) {
 }
 
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path) {
+    if (gesperrt().contains(schluessel(path)))
+        return lokalisiert(QStringLiteral("Die vorhandene Datei ließ sich nicht lesen und nicht "
+                                          "beiseitelegen; sie wird nicht überschrieben."));
     QByteArray bytes;
     try {
         bytes = Lebensmittelarchiv::schreiben(daten);
     } catch (const typedstream::ArchiveError& e) {
         return e.text();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return AtomicSave::write(path, bytes);
 }
 
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten) {

@@ -10,35 +10,55 @@
 #include <optional>
 #include <vector>
 
+
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
 
 // Resource path of the built-in database.
 inline const QString datenbankRessource = QStringLiteral(":/DatabaseIII.daten");
 
+// Larger files are not read: a user's own foods or plan come nowhere near, and an imported
+// database of 100,000 foods takes a quarter of it.
+inline constexpr qint64 groessteDatei = 64 * 1024 * 1024;
+
 struct Ladung {
     Lebensmittelverzeichnis daten;
     // Set when the file existed but could not be read: why, and where it was moved to.
     std::optional<QString> fehler;
     std::optional<QString> beiseitegelegtNach;
+    // Set when it could not be moved either: why. The file then stays where it is, and no save
+    // of this run writes over it.
+    std::optional<QString> nichtBeiseitegelegt;
+    // The file could not be read or moved earlier in this run already, and the user was told.
+    bool schonGemeldet = false;
 };
 
-// Reads a food file. A missing file gives empty data and no error.
+// Reads a food file. A missing file gives empty data and no error; so does nothing else. A
+// file that is not a food file, holds a value that is not a finite number or is larger than
+// groessteDatei is unreadable.
 Ladung laden(const QString& path);
 
-// Reads a user file (own foods, plan). A file that exists but cannot be read is moved aside to
-// "<name>.unlesbar-<date>" so that the next save cannot overwrite it.
+// Reads a user file (own foods, plan, an imported database). A file that exists but cannot be
+// read is moved aside to "<name>.unlesbar-<date>" ("-2", "-3", … for more the same day), so
+// that the next save cannot overwrite it; when that fails too, speichern refuses to write over
+// it for the rest of the run.
 Ladung ladenOderBeiseitelegen(const QString& path);
 
+// What became of an unreadable file, for the user: where it is kept now, or that it stays
+// under its own name and why, and that it is not written over. Empty for a file that was read.
+QString verbleib(const QString& path, const Ladung& ladung);
+
 // The food database: an imported one in the data folder while it exists and can be read,
-// otherwise the built-in one.
+// otherwise the built-in one. An imported one that cannot be read is moved aside, so that the
+// next start uses the built-in one without a word.
 struct Datenbank {
     Lebensmittelverzeichnis daten;
     QHash<QString, QString> englischeNamen; // only for an imported database
     // The same names in the order of the keys of daten, a null string where a key has none.
     QStringList englischeNamenInReihe;
     bool importiert = false;
-    // Why an imported database in the data folder could not be used; the built-in one is then.
+    // Why an imported database in the data folder could not be used, with the file and what
+    // became of it; the built-in one is used then.
     std::optional<QString> importFehler;
     // Why the built-in database could not be read.
     std::optional<QString> fehler;
@@ -46,8 +66,14 @@ struct Datenbank {
 // The English names are read only when asked for: a German session has no use for them.
 Datenbank datenbankLaden(bool englischeNamen = true);
 
+// The English names of an imported database from the text of its names file, for the foods in
+// db.daten: one "key<TAB>name" a line, LF or CRLF; a line without a tab or with an empty key is
+// passed over, and so is a key given a second time.
+void namenLesen(QByteArrayView text, Datenbank& db);
+
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
-// failure, or none on success.
+// failure, or none on success. Refuses a file that ladenOderBeiseitelegen could neither read
+// nor move aside.
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path);
 
 // Own foods: the whole dictionary is rewritten to the "customdaten" file.

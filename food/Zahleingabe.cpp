@@ -1,6 +1,7 @@
 #include "Zahleingabe.h"
 
-#include <charconv>
+#include "Dezimalzahl.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,19 +12,13 @@ bool ziffer(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Independent of the C locale, which Qt sets from the environment.
+// Independent of the C locale, which Qt sets from the environment. Too small for a float is 0,
+// too large infinite.
 float alsFloat(const std::string& zahl) {
-    const bool negativ = zahl.front() == '-';
-    const char* anfang = zahl.data() + (zahl.front() == '+' ? 1 : 0);
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(anfang, zahl.data() + zahl.size(), wert);
+    const double wert = *dezimalzahl(zahl);
     const float unendlich = std::numeric_limits<float>::infinity();
-    if (fehler == std::errc::result_out_of_range) {
-        const bool winzig = zahl.find("e-") != std::string::npos;
-        return winzig ? 0.0f : (negativ ? -unendlich : unendlich);
-    }
     if (std::abs(wert) > double(std::numeric_limits<float>::max()))
-        return negativ ? -unendlich : unendlich;
+        return wert < 0 ? -unendlich : unendlich;
     return float(wert);
 }
 

@@ -1,5 +1,7 @@
 #include "Mengeneingabe.h"
 
+#include "Dezimalzahl.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -20,9 +22,9 @@ std::variant<float, Fehler> lesen(const QString& text) {
             c = '.';
     if (ziffern.front() == '.')
         ziffern.insert(ziffern.begin(), '0');
-    double wert = 0;
-    const auto ergebnis = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
-    if (ergebnis.ec == std::errc::result_out_of_range || wert > double(hoechstmenge))
+    // Too small for a float is 0 g.
+    const double wert = *dezimalzahl(ziffern);
+    if (wert > double(hoechstmenge))
         return Fehler::ZuGross;
     if (m.captured(1) == QLatin1String("-") && wert != 0)
         return Fehler::Negativ;

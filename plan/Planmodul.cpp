@@ -27,13 +27,13 @@ QString eigeneDatei() {
     return *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
 }
 
-// A user file that could not be read, and where it was kept.
-Meldung::Inhalt unlesbar(const QString& text, const Lebensmittelspeicher::Ladung& l) {
-    QString t = lokalisiert(text);
-    if (l.beiseitegelegtNach)
-        t += QLatin1Char(' ') + lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
-             QLatin1Char('\n') + *l.beiseitegelegtNach;
-    return {QMessageBox::Warning, t, *l.fehler, {}};
+// A user file that could not be read, and what became of it.
+Meldung::Inhalt unlesbar(const QString& text, const QString& pfad,
+                         const Lebensmittelspeicher::Ladung& l) {
+    return {QMessageBox::Warning,
+            lokalisiert(text) + QLatin1Char(' ') + Lebensmittelspeicher::verbleib(pfad, l),
+            *l.fehler,
+            {}};
 }
 
 void uebertragen(const Datenmodul& von, Datenmodul& nach) {
@@ -67,22 +67,26 @@ Planmodul::~Planmodul() {
 }
 
 void Planmodul::init() {
-    Lebensmittelspeicher::Ladung eigene =
-        Lebensmittelspeicher::ladenOderBeiseitelegen(eigeneDatei());
+    // A file that could be neither read nor moved aside was told about when it was first read.
+    const QString eigenePfad = eigeneDatei();
+    Lebensmittelspeicher::Ladung eigene = Lebensmittelspeicher::ladenOderBeiseitelegen(eigenePfad);
     if (eigene.fehler) {
         qCWarning(lcPlan) << "own foods:" << *eigene.fehler;
-        Meldung::zeigen(nullptr,
-                        unlesbar(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen "
-                                                "werden."),
-                                 eigene));
+        if (!eigene.schonGemeldet)
+            Meldung::zeigen(nullptr, unlesbar(QStringLiteral("Die eigenen Lebensmittel konnten "
+                                                             "nicht gelesen werden."),
+                                              eigenePfad, eigene));
     }
     KundenDictionary = std::move(eigene.daten);
 
-    Lebensmittelspeicher::Ladung plan = Lebensmittelspeicher::ladenOderBeiseitelegen(planDatei());
+    const QString planPfad = planDatei();
+    Lebensmittelspeicher::Ladung plan = Lebensmittelspeicher::ladenOderBeiseitelegen(planPfad);
     if (plan.fehler) {
         qCWarning(lcPlan) << "plan:" << *plan.fehler;
-        Meldung::zeigen(
-            nullptr, unlesbar(QStringLiteral("Der Tagesplan konnte nicht gelesen werden."), plan));
+        if (!plan.schonGemeldet)
+            Meldung::zeigen(nullptr,
+                            unlesbar(QStringLiteral("Der Tagesplan konnte nicht gelesen werden."),
+                                     planPfad, plan));
     }
     plansavedictionary = std::move(plan.daten);
     // Case-insensitive by name, as the own foods are listed at start.

@@ -16,6 +16,8 @@ packages=(
     xvfb xauth x11-utils imagemagick
     # The print tests read the printed PDFs back; printed lists use a Helvetica-metric font.
     poppler-utils fonts-urw-base35
+    # The fuzz targets: clang with libFuzzer and its sanitizers (tools/fuzz.sh).
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -68,7 +68,6 @@
     <message><source>Datenbank importieren</source><translation>Import database</translation></message>
     <message><source>Beenden</source><translation>Quit</translation></message>
     <message><source>Nächste Seite</source><translation>Next page</translation></message>
-    <message><source>Der Name enthält einen Tabulator oder Zeilenumbruch</source><translation>The name contains a tab or line break</translation></message>
     <message><source>Der Name „%1“ kommt mehrmals vor und lässt sich nicht durch die ID unterscheiden</source><translation>The name “%1” occurs more than once and cannot be told apart by its ID</translation></message>
     <message><source>Der Ordner %1 lässt sich nicht anlegen</source><translation>The folder %1 cannot be created</translation></message>
     <message><source>Der Text ist kein gültiges UTF-8</source><translation>The text is not valid UTF-8</translation></message>

@@ -11,8 +11,9 @@
 // program loads at start in place of the built-in database.
 namespace Importinstallation {
 
-// Writes both files, replacing an earlier import. All or nothing: on failure the previous files
-// are left as they were. Returns why it failed, or none.
+// Writes both files, replacing an earlier import. All or nothing, also when the process is
+// killed: the program finds either the previous import or this one, each with its own names.
+// Returns why it failed, or none.
 std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
                                   const QMap<QString, QString>& englisch);
 
@@ -22,5 +23,9 @@ std::optional<QString> zurueckZurEingebauten();
 
 // Whether an imported database is installed.
 bool eingerichtet();
+
+// The names file's text: one "key<TAB>name" a line for every food with an English name.
+QByteArray namensdatei(const Lebensmittelverzeichnis& daten,
+                       const QMap<QString, QString>& englisch);
 
 } // namespace Importinstallation

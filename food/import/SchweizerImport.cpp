@@ -1,6 +1,7 @@
 #include "SchweizerImport.h"
 
 #include "CsvReader.h"
+#include "Dezimalzahl.h"
 #include "Importinstallation.h"
 #include "Kennzeichenregeln.h"
 #include "Lokalisierung.h"
@@ -8,10 +9,16 @@
 #include "Schweizerspalten.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SchweizerImport {
 namespace {
@@ -32,19 +39,22 @@ std::optional<double> zahl(const QString& zelle) {
             return std::nullopt;
     }
     // The cell is plain ASCII: std::from_chars, as exact as QString::toDouble and many times
-    // quicker, reads it from a copy in bytes. Up to 64 characters no value can leave the range.
-    char ziffern[64];
-    if (zelle.size() <= qsizetype(sizeof ziffern)) {
-        for (qsizetype i = 0; i < zelle.size(); ++i)
-            ziffern[i] = char(zelle[i].unicode());
-        double wert = 0;
-        const auto ergebnis = std::from_chars(ziffern, ziffern + zelle.size(), wert);
-        return ergebnis.ec == std::errc() ? std::optional(wert) : std::nullopt;
+    // quicker, reads it from a copy in bytes, on the stack for every cell the real file has. A
+    // value too small to hold is 0; one too large is infinite, which no food can have.
+    char puffer[64];
+    std::string lang;
+    char* ziffern = puffer;
+    if (zelle.size() > qsizetype(sizeof puffer)) {
+        lang.resize(size_t(zelle.size()));
+        ziffern = lang.data();
     }
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    return ok ? std::optional(wert) : std::nullopt;
+    for (qsizetype i = 0; i < zelle.size(); ++i)
+        ziffern[i] = char(zelle[i].unicode());
+    return dezimalzahl(std::string_view(ziffern, size_t(zelle.size())));
 }
+
+// Characters of a food name at most; the longest in the real file has 105.
+constexpr qsizetype groessterName = 200;
 
 // More than this per 100 g cannot be: a unit cell that does not fit its values. Pure fat has
 // 900 kcal; the margin allows for rounding in the source and for the specific gravity.
@@ -111,12 +121,21 @@ private:
         throw Importfehler(text, m_zeile.line, spalte + 1);
     }
 
-    // The names file holds one name a line, key and name separated by a tab.
+    // Names are shown in lists and go into the names file, one a line with a tab between key and
+    // name: no control character (tab and line breaks among them), and not longer than a list
+    // can show.
     void pruefeName(qsizetype spalte) const {
         const QString& name = m_zeile.fields[spalte];
-        if (name.contains(u'\t') || name.contains(u'\n') || name.contains(u'\r'))
-            fehler(spalte, lokalisiert(QStringLiteral(
-                               "Der Name enthält einen Tabulator oder Zeilenumbruch")));
+        for (const QChar c : name)
+            if (c.category() == QChar::Other_Control)
+                fehler(
+                    spalte,
+                    lokalisiert(QStringLiteral("Der Name enthält ein Steuerzeichen "
+                                               "(U+%1)"))
+                        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        if (QStringView(name).toUcs4().size() > groessterName)
+            fehler(spalte, lokalisiert(QStringLiteral("Der Name ist länger als %1 Zeichen"))
+                               .arg(groessterName));
     }
 
     void dichteLesen() {
@@ -210,6 +229,7 @@ private:
         if (!m_ergebnis.daten.contains(name))
             return name;
         const QString& id = m_zeile.fields[m_plan.id];
+        pruefeName(m_plan.id);
         const QString key = QStringLiteral("%1 (ID %2)").arg(name, id);
         if (id.isEmpty() || m_ergebnis.daten.contains(key))
             fehler(m_plan.nameDeutsch,
@@ -284,11 +304,25 @@ Ergebnis dateiEinrichten(const QString& pfad) {
         return Importfehler(
             lokalisiert(QStringLiteral("Die Datei lässt sich nicht öffnen: %1")).arg(grund));
     };
-    if (QFileInfo(pfad).isDir())
-        throw nichtZuOeffnen(lokalisiert(QStringLiteral("Das ist ein Ordner")));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    // A regular file only: from a FIFO or a device the import would wait for ever or read
+    // without end. Opened without waiting and then looked at, so that nothing else can take its
+    // place in between.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw nichtZuOeffnen(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw nichtZuOeffnen(S_ISDIR(info.st_mode)
+                                 ? lokalisiert(QStringLiteral("Das ist ein Ordner"))
+                                 : lokalisiert(QStringLiteral("Das ist keine gewöhnliche Datei")));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw nichtZuOeffnen(datei.errorString());
+    }
     Ergebnis ergebnis = lesen(datei);
     if (const auto grund = Importinstallation::einrichten(ergebnis.daten, ergebnis.englisch))
         throw Importfehler(*grund);

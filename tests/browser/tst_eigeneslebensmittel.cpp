@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,7 @@ class EigenesLebensmitteltest : public QObject {
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
     }
     static void schreibe(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path()); // the import has a folder of its own
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +168,7 @@ class Lebensmittelbrowsertest : public QObject {
     }
     QColor textfarbe(const char* name) { return feld(name)->palette().color(QPalette::Text); }
     static void schreibe(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path()); // the import has a folder of its own
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);

@@ -14,7 +14,9 @@
 #include "Werkzeugleiste.h"
 #include "Ziehenundablegen.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -25,6 +27,7 @@
 namespace {
 
 void schreibe(const QString& pfad, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(pfad).path()); // the import has a folder of its own
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);

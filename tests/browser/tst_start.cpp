@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +29,7 @@ class Starttest : public QObject {
     QList<Meldung::Inhalt> m_meldungen;
 
     static void schreibe(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path()); // the import has a folder of its own
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -104,14 +107,28 @@ private slots:
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{QStringLiteral("ok")});
     }
 
-    void unreadableImportFallsBackToBuiltInAndSaysSo() {
+    void unreadableImportIsSetAsideAndToldOnce() {
         const int eingebaut = AppController().Array.size();
-        schreibe(Datenordner::importierteDatenbank(), "keine Datenbank");
-        AppController c;
-        QCOMPARE(c.Array.size(), eingebaut);
+        const QString datei = Datenordner::importierteDatenbank();
+        schreibe(datei, "keine Datenbank");
+        {
+            AppController c;
+            QCOMPARE(c.Array.size(), eingebaut);
+            QCOMPARE(m_meldungen.size(), 1);
+            QVERIFY(m_meldungen[0].informativ.contains(datei));
+        }
+        // The names go with their database: the whole folder is kept.
+        const QString aufbewahrt = Datenordner::ordner() + QStringLiteral("Import.unlesbar-") +
+                                   QDate::currentDate().toString(Qt::ISODate);
+        QVERIFY(m_meldungen[0].informativ.contains(aufbewahrt));
+        QVERIFY(!QFile::exists(datei));
+        QFile kopie(aufbewahrt + QStringLiteral("/DatabaseIII.daten"));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), QByteArray("keine Datenbank"));
+        // The next start uses the built-in foods without a word.
+        AppController neu;
+        QCOMPARE(neu.Array.size(), eingebaut);
         QCOMPARE(m_meldungen.size(), 1);
-        QVERIFY(m_meldungen[0].informativ.contains(Datenordner::importierteDatenbank()));
-        QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
     }
 
     void closingMainWindowQuitsWithOtherWindowsOpen() {

@@ -203,6 +203,11 @@ private slots:
         QTest::newRow("empty") << "" << 0.f;
         QTest::newRow("separator only") << "," << 0.f;
         QTest::newRow("tiny") << "1e-999" << 0.f;
+        // Too small to hold without an exponent: 0, not infinity.
+        QTest::newRow("400 zeros after the comma")
+            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.f;
+        QTest::newRow("tiny with a positive exponent")
+            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1e5") << 0.f;
     }
     void fuehrendeZahl() {
         QFETCH(QString, text);
@@ -213,6 +218,9 @@ private slots:
         QCOMPARE(::fuehrendeZahl("1e39"), std::numeric_limits<float>::infinity());
         QCOMPARE(::fuehrendeZahl("-9e999"), -std::numeric_limits<float>::infinity());
         QCOMPARE(::fuehrendeZahl(QString(400, QLatin1Char('9'))),
+                 std::numeric_limits<float>::infinity());
+        QCOMPARE(::fuehrendeZahl(QStringLiteral("0,") + QString(400, QLatin1Char('0')) +
+                                 QStringLiteral("1e999")),
                  std::numeric_limits<float>::infinity());
     }
 };

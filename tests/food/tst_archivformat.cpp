@@ -19,6 +19,21 @@ QByteArray oneValue(const char* type, const QByteArray& valueBytes) {
     return header + "\x84" + char(qstrlen(type)) + type + valueBytes;
 }
 
+// n objects, each but the last holding the next in its one group: nesting depth n.
+QByteArray nestedObjects(int n) {
+    QByteArray body =
+        header + QByteArray::fromHex("840140") + QByteArray::fromHex("84848401410085");
+    for (int i = 1; i < n; ++i)
+        body += QByteArray::fromHex("928493");
+    return body + QByteArray(n, char(0x86));
+}
+
+// One float in an array of one in an array of one …, n arrays deep.
+QByteArray nestedArrayType(int n) {
+    const QByteArray type = QByteArray("[1").repeated(n) + "f" + QByteArray("]").repeated(n);
+    return header + "\x84" + char(type.size()) + type + "\x01";
+}
+
 Archive archiveOf(const char* type, Value v) {
     Archive a;
     a.groups.push_back({type, {std::move(v)}});
@@ -159,6 +174,38 @@ private slots:
         } catch (const ArchiveError& e) {
             QCOMPARE(e.offset(), offset);
             QVERIFY(!e.text().isEmpty());
+        }
+    }
+
+    // Each structural limit, at the limit and one past it.
+    void limits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("length up to the end") << oneValue("+", "\x03"
+                                                               "abc")
+                                              << true;
+        QTest::newRow("length one byte past the end") << oneValue("+", "\x04"
+                                                                       "abc")
+                                                      << false;
+        QTest::newRow("byte array up to the end") << oneValue("[3c]", "abc") << true;
+        QTest::newRow("byte array one past the end") << oneValue("[4c]", "abc") << false;
+        QTest::newRow("integer array up to the end") << oneValue("[3i]", "abc") << true;
+        QTest::newRow("integer array one past the end") << oneValue("[4i]", "abc") << false;
+        QTest::newRow("array with a count") << oneValue("[1f]", "\x01") << true;
+        QTest::newRow("array without a count") << oneValue("[f]", "") << false;
+        QTest::newRow("objects nested to the limit") << nestedObjects(400) << true;
+        QTest::newRow("objects nested one deeper") << nestedObjects(401) << false;
+        QTest::newRow("types nested to the limit") << nestedArrayType(32) << true;
+        QTest::newRow("types nested one deeper") << nestedArrayType(33) << false;
+    }
+    void limits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        try {
+            ArchiveReader::read(bytes);
+            QVERIFY2(accepted, "accepted");
+        } catch (const ArchiveError& e) {
+            QVERIFY2(!accepted, qPrintable(e.text()));
         }
     }
 

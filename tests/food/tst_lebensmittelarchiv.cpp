@@ -179,6 +179,13 @@ private slots:
             return d;
         };
         QTest::newRow("count 127") << patched(0x4b, 0x7f);
+        QTest::newRow("count one more than entries") << patched(0x4b, 0x03);
+        QTest::newRow("count one fewer than entries") << patched(0x4b, 0x01);
+        // The last record's last group is its fourth mark: one group more, one group fewer.
+        QTest::newRow("record with an extra group")
+            << vector13.left(vector13.size() - 2) + QByteArray::fromHex("92858686");
+        QTest::newRow("record one group short")
+            << vector13.left(vector13.size() - 4) + QByteArray::fromHex("8686");
         QTest::newRow("record class version 1") << patched(0x71, 0x01);
         QTest::newRow("key length 127") << patched(0x5e, 0x7f);
         QTest::newRow("bytes after the root") << vector13 + QByteArray::fromHex("9285");

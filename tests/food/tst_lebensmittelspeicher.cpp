@@ -1,15 +1,21 @@
 // The data folder and the food files on disk.
+#include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 
 #include <QCollator>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -28,6 +34,12 @@ Lebensmittelverzeichnis zweiLebensmittel() {
 QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -92,28 +104,86 @@ private slots:
     void unreadableFileIsMovedAsideNotOverwritten() {
         const QString path = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
         const QByteArray damaged = Lebensmittelarchiv::schreiben(zweiLebensmittel()).left(100);
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(damaged);
-        }
+        schreibe(path, damaged);
         const auto l = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
         QVERIFY(l.daten.isEmpty());
         QVERIFY(l.fehler);
-        QVERIFY(l.beiseitegelegtNach);
-        QVERIFY(l.beiseitegelegtNach->startsWith(path + QStringLiteral(".unlesbar-")));
-        QCOMPARE(contents(*l.beiseitegelegtNach), damaged);
+        const QString first =
+            path + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(l.beiseitegelegtNach, first);
+        QCOMPARE(contents(first), damaged);
         QVERIFY(!QFile::exists(path));
+        QVERIFY(Lebensmittelspeicher::verbleib(path, l).contains(first));
 
-        // A second damaged file the same day gets a name of its own.
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("nonsense");
-        }
-        const auto second = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
-        QVERIFY(second.beiseitegelegtNach && *second.beiseitegelegtNach != *l.beiseitegelegtNach);
-        QCOMPARE(contents(*l.beiseitegelegtNach), damaged);
+        // A second and a third damaged file the same day get names of their own.
+        schreibe(path, "nonsense");
+        QCOMPARE(Lebensmittelspeicher::ladenOderBeiseitelegen(path).beiseitegelegtNach,
+                 first + QStringLiteral("-2"));
+        schreibe(path, "more nonsense");
+        QCOMPARE(Lebensmittelspeicher::ladenOderBeiseitelegen(path).beiseitegelegtNach,
+                 first + QStringLiteral("-3"));
+        QCOMPARE(contents(first), damaged);
+        QCOMPARE(contents(first + QStringLiteral("-2")), QByteArray("nonsense"));
+    }
+
+    void fileThatCannotBeMovedAsideIsNeverOverwritten() {
+        // So long a name that no longer one can be made beside it: the rename fails, root or not.
+        Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        const QString path = Datenordner::ordner() + QString(250, QLatin1Char('u'));
+        schreibe(path, "not a food file");
+        const auto l = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
+        QVERIFY(l.fehler);
+        QVERIFY(!l.beiseitegelegtNach);
+        QVERIFY(l.nichtBeiseitegelegt);
+        QVERIFY(!l.schonGemeldet);
+        QVERIFY(Lebensmittelspeicher::verbleib(path, l).contains(path));
+
+        const auto why = Lebensmittelspeicher::speichern(zweiLebensmittel(), path);
+        QVERIFY(why);
+        QCOMPARE(contents(path), QByteArray("not a food file"));
+
+        // Read again in the same run (by the plan window): the user was told already.
+        const auto again = Lebensmittelspeicher::ladenOderBeiseitelegen(path);
+        QVERIFY(again.fehler);
+        QVERIFY(again.schonGemeldet);
+        QCOMPARE(again.nichtBeiseitegelegt, l.nichtBeiseitegelegt);
+        // Other files are saved as ever.
+        QCOMPARE(Lebensmittelspeicher::eigeneSpeichern(zweiLebensmittel()), std::nullopt);
+    }
+
+    void impossibleContentsAreUnreadable_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        Lebensmittelverzeichnis nan = zweiLebensmittel();
+        nan[QStringLiteral("brot")].setfe(std::numeric_limits<float>::quiet_NaN());
+        Lebensmittelverzeichnis inf = zweiLebensmittel();
+        inf[QStringLiteral("brot")].setkal(-std::numeric_limits<float>::infinity());
+        QTest::newRow("NaN") << Lebensmittelarchiv::schreiben(nan);
+        QTest::newRow("infinity") << Lebensmittelarchiv::schreiben(inf);
+        // Valid at the start, but beyond the size any store can reach.
+        QTest::newRow("too large") << Lebensmittelarchiv::schreiben(zweiLebensmittel()) +
+                                          QByteArray(Lebensmittelspeicher::groessteDatei, '\0');
+    }
+    void impossibleContentsAreUnreadable() {
+        QFETCH(QByteArray, bytes);
+        const QString path = *Datenordner::pathForDataFile(QStringLiteral("plandaten"));
+        schreibe(path, bytes);
+        const auto l = Lebensmittelspeicher::laden(path);
+        QVERIFY(l.fehler);
+        QVERIFY(l.daten.isEmpty());
+    }
+
+    void fullDiskIsNamed() {
+        // The disk fills up after a few bytes: the write comes up short without an error.
+        const QString path = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
+        schreibe(path, "previous contents");
+        AtomicSave::setWriterForTesting([](QSaveFile& f, QByteArrayView b) {
+            return f.write(b.data(), std::min<qsizetype>(b.size(), 10));
+        });
+        const auto why = Lebensmittelspeicher::speichern(zweiLebensmittel(), path);
+        AtomicSave::setWriterForTesting({});
+        QCOMPARE(why, QStringLiteral("Kein Speicherplatz mehr"));
+        QCOMPARE(contents(path), QByteArray("previous contents"));
+        QCOMPARE(Lebensmittelspeicher::speichern(zweiLebensmittel(), path), std::nullopt);
     }
 
     void failedSaveReportsAndKeepsOldFile() {
@@ -139,7 +209,7 @@ private slots:
     }
 
     void importedNamesAreReadOnlyWhenAskedFor() {
-        QDir().mkpath(Datenordner::ordner());
+        QDir().mkpath(QFileInfo(Datenordner::importierteDatenbank()).path());
         QFile db(Datenordner::importierteDatenbank());
         QVERIFY(db.open(QIODevice::WriteOnly));
         db.write(Lebensmittelarchiv::schreiben(zweiLebensmittel()));

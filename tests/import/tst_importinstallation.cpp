@@ -1,16 +1,24 @@
 // Installing an import in the data folder and going back to the built-in database: the program
 // must find exactly what was imported, and a failure must leave the previous files as they were.
+#include "AtomicSave.h"
 #include "Datenordner.h"
+#include "Importablage.h"
 #include "Importinstallation.h"
+#include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "SchweizerImport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,12 +40,6 @@ Lebensmittelverzeichnis foods(const QStringList& keys) {
 QByteArray inhalt(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A non-empty folder where a file should be: nothing can be renamed onto it or remove it.
-void blockieren(const QString& path) {
-    QFile::remove(path);
-    QVERIFY(QDir().mkpath(path + u"/belegt"_s));
 }
 
 QStringList dateienImOrdner() {
@@ -70,7 +72,8 @@ private slots:
         QCOMPARE(db.daten[u"Birne"_s].uebergewicht(), u"+"_s);
         QCOMPARE(db.englischeNamen.size(), 2);
         QCOMPARE(db.englischeNamen.value(u"Birne"_s), u"Pear"_s);
-        QCOMPARE(dateienImOrdner(),
+        QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
+        QCOMPARE(QDir(Importablage::ordner()).entryList(QDir::Files),
                  (QStringList{u"DatabaseIII.daten"_s, u"DatabaseIII.namen.tsv"_s}));
     }
 
@@ -86,32 +89,93 @@ private slots:
     }
 
     void fehlschlagLaesstVorigesStehen_data() {
-        QTest::addColumn<QString>("blockiert");
-        QTest::newRow("new database beside the old")
-            << Datenordner::importierteDatenbank() + u".neu"_s;
-        QTest::newRow("names file") << Datenordner::importierteNamen();
-        QTest::newRow("database file, after the names were replaced")
-            << Datenordner::importierteDatenbank();
+        QTest::addColumn<int>("fehlschreibung");
+        QTest::newRow("database file") << 1;
+        QTest::newRow("names file, after the database") << 2;
     }
     void fehlschlagLaesstVorigesStehen() {
-        QFETCH(QString, blockiert);
-        // The data rows were made under another home.
-        blockiert.replace(0, blockiert.indexOf(u"/Tafelrat/"_s), home->path());
+        QFETCH(int, fehlschreibung);
         QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
         const QString datenbank = Datenordner::importierteDatenbank();
         const QString namen = Datenordner::importierteNamen();
-        blockieren(blockiert);
         const QByteArray alteDatenbank = inhalt(datenbank);
         const QByteArray alteNamen = inhalt(namen);
         const QStringList alteDateien = dateienImOrdner();
 
+        // The disk fills up at the given write.
+        int schreibung = 0;
+        AtomicSave::setWriterForTesting([&](QSaveFile& f, QByteArrayView b) {
+            return ++schreibung == fehlschreibung ? f.write(b.data(), b.size() / 2)
+                                                  : f.write(b.data(), b.size());
+        });
         const auto grund =
             Importinstallation::einrichten(foods({u"Kiwi"_s}), {{u"Kiwi"_s, u"Kiwi fruit"_s}});
+        AtomicSave::setWriterForTesting({});
         QVERIFY(grund);
-        QVERIFY2(grund->contains(blockiert), qPrintable(*grund));
+        QVERIFY2(grund->contains(Importablage::neu()), qPrintable(*grund));
+        QVERIFY2(grund->contains(u"Kein Speicherplatz mehr"_s), qPrintable(*grund));
         QCOMPARE(inhalt(datenbank), alteDatenbank);
         QCOMPARE(inhalt(namen), alteNamen);
         QCOMPARE(dateienImOrdner(), alteDateien);
+    }
+
+    // What an import or a removal cut short leaves is cleared at start and before an import;
+    // an earlier import set aside for a switch that did not finish comes back.
+    void resteWerdenAufgeraeumt_data() {
+        QTest::addColumn<bool>("importDa");
+        QTest::addColumn<QString>("zurueck");
+        QTest::newRow("half-written new import") << true << u"Import.neu"_s;
+        QTest::newRow("switch cut short") << false << u"Import.alt"_s;
+        QTest::newRow("earlier import set aside") << true << u"Import.alt"_s;
+        QTest::newRow("removal cut short") << true << u"Import.weg"_s;
+    }
+    void resteWerdenAufgeraeumt() {
+        QFETCH(bool, importDa);
+        QFETCH(QString, zurueck);
+        QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
+        const QString ordner = Datenordner::ordner();
+        if (!importDa)
+            QVERIFY(QDir().rename(ordner + u"Import"_s, ordner + zurueck));
+        else
+            QVERIFY(QDir().mkpath(ordner + zurueck + u"/halb"_s));
+        QVERIFY(QFile(ordner + u"DatabaseIII.daten.neu"_s).open(QIODevice::WriteOnly));
+
+        const auto db = Lebensmittelspeicher::datenbankLaden();
+        QVERIFY(db.importiert);
+        QCOMPARE(db.daten.keys(), vorher.keys());
+        QCOMPARE(db.englischeNamen.value(u"Apfel"_s), u"Apple"_s);
+        QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
+    }
+
+    void keinAufraeumenWaehrendEinesImports() {
+        QVERIFY(QDir().mkpath(Importablage::neu()));
+        {
+            const Importablage::Sperre anderer; // another process importing
+            QVERIFY(anderer);
+            Lebensmittelspeicher::datenbankLaden();
+            QVERIFY(QFileInfo::exists(Importablage::neu()));
+            QVERIFY(!Importablage::Sperre());
+        }
+        Lebensmittelspeicher::datenbankLaden();
+        QVERIFY(!QFileInfo::exists(Importablage::neu()));
+    }
+
+    void fruehereEinrichtungWirdUebernommen() {
+        // Database and names straight in the data folder, as imports were kept at first.
+        QVERIFY(QDir().mkpath(Datenordner::ordner()));
+        {
+            QFile datenbank(Datenordner::ordner() + u"DatabaseIII.daten"_s);
+            QVERIFY(datenbank.open(QIODevice::WriteOnly));
+            datenbank.write(Lebensmittelarchiv::schreiben(vorher));
+            QFile namen(Datenordner::ordner() + u"DatabaseIII.namen.tsv"_s);
+            QVERIFY(namen.open(QIODevice::WriteOnly));
+            namen.write("Birne\tPear\n");
+        }
+        const auto db = Lebensmittelspeicher::datenbankLaden();
+        QVERIFY(db.importiert);
+        QCOMPARE(db.daten.keys(), vorher.keys());
+        QCOMPARE(db.englischeNamen.value(u"Birne"_s), u"Pear"_s);
+        QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
     }
 
     void ordnerNichtAnlegbar() {
@@ -136,30 +200,46 @@ private slots:
     }
 
     void dateiEinrichtenFehlschlag_data() {
+        QTest::addColumn<QString>("art");
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<qsizetype>("zeile");
-        QTest::newRow("columns missing") << QByteArray("ID,name D\n1,x\n") << qsizetype(1);
-        QTest::newRow("folder") << QByteArray() << qsizetype(0);
+        QTest::newRow("columns missing")
+            << u"datei"_s << QByteArray("ID,name D\n1,x\n") << qsizetype(1);
+        QTest::newRow("folder") << u"ordner"_s << QByteArray() << qsizetype(0);
+        // Neither waits for a writer nor reads without end.
+        QTest::newRow("FIFO") << u"fifo"_s << QByteArray() << qsizetype(0);
+        QTest::newRow("device") << u"/dev/zero"_s << QByteArray() << qsizetype(0);
     }
     void dateiEinrichtenFehlschlag() {
+        QFETCH(QString, art);
         QFETCH(QByteArray, datei);
         QFETCH(qsizetype, zeile);
         QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
         const QByteArray alteDatenbank = inhalt(Datenordner::importierteDatenbank());
         QString pfad = home->path() + u"/eingabe"_s;
-        if (datei.isNull()) {
+        if (art == u"ordner"_s) {
             QVERIFY(QDir().mkpath(pfad));
-        } else {
+        } else if (art == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        } else if (art == u"datei"_s) {
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(datei);
+        } else {
+            pfad = art;
         }
+        ::alarm(20); // a read that waits ends the test instead of hanging it
         try {
             SchweizerImport::dateiEinrichten(pfad);
             QFAIL("no error reported");
         } catch (const Importfehler& f) {
             QCOMPARE(f.zeile(), zeile);
+            if (art != u"datei"_s)
+                QVERIFY2(f.meldung().contains(u"Ordner"_s) ||
+                             f.meldung().contains(u"gewöhnliche"_s),
+                         qPrintable(f.meldung()));
         }
+        ::alarm(0);
         QCOMPARE(inhalt(Datenordner::importierteDatenbank()), alteDatenbank);
         QVERIFY_THROWS_EXCEPTION(Importfehler,
                                  SchweizerImport::dateiEinrichten(home->path() + u"/fehlt.csv"_s));
@@ -170,7 +250,7 @@ private slots:
         QVERIFY(Importinstallation::eingerichtet());
         QCOMPARE(Importinstallation::zurueckZurEingebauten(), std::nullopt);
         QVERIFY(!Importinstallation::eingerichtet());
-        QVERIFY(dateienImOrdner().isEmpty());
+        QCOMPARE(dateienImOrdner(), QStringList{u"Import.lock"_s});
         QVERIFY(!Lebensmittelspeicher::datenbankLaden().importiert);
         // Nothing left to remove is no failure.
         QCOMPARE(Importinstallation::zurueckZurEingebauten(), std::nullopt);
@@ -178,10 +258,12 @@ private slots:
 
     void zurueckFehlschlag() {
         QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
-        blockieren(Datenordner::importierteDatenbank());
+        // A file where the import is put on its way out: it cannot be moved there.
+        QVERIFY(QFile(Datenordner::ordner() + u"Import.weg"_s).open(QIODevice::WriteOnly));
         const auto grund = Importinstallation::zurueckZurEingebauten();
         QVERIFY(grund);
-        QVERIFY(grund->contains(Datenordner::importierteDatenbank()));
+        QVERIFY2(grund->contains(Importablage::ordner().chopped(1)), qPrintable(*grund));
+        QVERIFY(Lebensmittelspeicher::datenbankLaden().importiert);
     }
 };
 

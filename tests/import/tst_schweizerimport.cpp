@@ -206,6 +206,11 @@ private slots:
             << QByteArray(",54,kilocalorie") << QByteArray(",950.01,kilocalorie") << false;
         QTest::newRow("105 g") << QByteArray(",0.3,gram") << QByteArray(",105,gram") << true;
         QTest::newRow("105.01 g") << QByteArray(",0.3,gram") << QByteArray(",105.01,gram") << false;
+        // Too small to hold is 0; too large is no value a food can have.
+        QTest::newRow("400 zeros after the point")
+            << QByteArray(",0.3,gram") << ",0." + QByteArray(400, '0') + "1,gram" << true;
+        QTest::newRow("400 digits")
+            << QByteArray(",0.3,gram") << "," + QByteArray(400, '9') + ",gram" << false;
     }
     void grenzwerte() {
         QFETCH(QByteArray, alt);
@@ -250,7 +255,13 @@ private slots:
             24, "Bezugsgrösse");
         row("no German name", "10,,,\"Kalb, Leber, roh\"", "10,,,", 7, 4, "Name fehlt");
         row("tab in a name", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb,\tLeber\"", 7, 4,
-            "Tabulator");
+            "Steuerzeichen (U+0009)");
+        row("NUL in a name", "10,,,\"Kalb, Leber, roh\"", QByteArray("10,,,\"Kalb\0Leber\"", 17), 7,
+            4, "Steuerzeichen (U+0000)");
+        row("control character in the English name", "Peas, canned",
+            "Peas,\x07"
+            "canned",
+            6, 10, "Steuerzeichen (U+0007)");
         row("row too short", "1002,,,", "1002,,", 8, 0, "201 Felder");
         row("namesake without ID", "1002,,,", ",,,", 8, 4, "mehrmals");
         row("text after closing quote", "10,,,\"Kalb, Leber, roh\"", "10,,,\"Kalb, Leber, roh\"x",
@@ -288,6 +299,30 @@ private slots:
             QVERIFY2(f.text().contains(text), qPrintable(f.meldung()));
             QCOMPARE(f.zeile(), zeile);
             QCOMPARE(f.spalte(), spalte);
+        }
+    }
+
+    // A name of 200 characters is taken, one of 201 refused: characters, not bytes.
+    void langeNamen_data() {
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("200") << 200;
+        QTest::newRow("201") << 201;
+    }
+    void langeNamen() {
+        QFETCH(int, laenge);
+        QByteArray datei = fixture();
+        const QByteArray alt = "630,,,Erbse (Konserve) ";
+        const QByteArray name = QByteArray("\xc3\xa9").repeated(laenge);
+        datei.replace(datei.indexOf(alt), alt.size(), "630,,," + name);
+        try {
+            const auto e = SchweizerImport::lesen(QByteArrayView(datei));
+            QCOMPARE(laenge, 200);
+            QVERIFY(e.daten.contains(QString::fromUtf8(name)));
+        } catch (const Importfehler& f) {
+            QCOMPARE(laenge, 201);
+            QVERIFY2(f.text().contains(u"200 Zeichen"_s), qPrintable(f.meldung()));
+            QCOMPARE(f.zeile(), 6);
+            QCOMPARE(f.spalte(), 4);
         }
     }
 

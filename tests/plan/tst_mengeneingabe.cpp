@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("plus") << "+3" << 3.0f;
         QTest::newRow("minus zero") << "-0" << 0.0f;
         QTest::newRow("limit") << "100000" << 100000.0f;
+        QTest::newRow("too small to hold")
+            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.0f;
     }
     void readsNumbers() {
         QFETCH(QString, text);

@@ -1,0 +1,65 @@
+#include "AtomicSave.h"
+
+#include "Lokalisierung.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace AtomicSave {
+namespace {
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
+QString noSpaceLeft() {
+    return lokalisiert(QStringLiteral("Kein Speicherplatz mehr"));
+}
+
+// The file's own message, unless the system said the disk is full: Qt reports that as an
+// "Unknown error" when part of the bytes got written.
+QString reason(const QSaveFile& file, int error) {
+    if (error == ENOSPC || error == EDQUOT)
+        return noSpaceLeft();
+    return file.errorString();
+}
+
+} // namespace
+
+std::optional<QString> write(const QString& path, QByteArrayView bytes) {
+    // Unbuffered, so that every failure shows at the write: a buffered QSaveFile that cannot
+    // write its buffer at commit on a full disk empties the file and reports success.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    errno = 0;
+    const qint64 written =
+        writer() ? writer()(file, bytes) : file.write(bytes.data(), bytes.size());
+    const int error = errno;
+    if (written != bytes.size()) {
+        // A write that comes up short without an error is a full disk.
+        const QString why = written >= 0 ? noSpaceLeft() : reason(file, error);
+        file.cancelWriting();
+        return why;
+    }
+    // Some file systems find out that the disk is full only when the bytes go to it.
+    if (::fsync(file.handle()) != 0) {
+        const QString why = reason(file, errno);
+        file.cancelWriting();
+        return why;
+    }
+    errno = 0;
+    if (!file.commit())
+        return reason(file, errno);
+    return std::nullopt;
+}
+
+void setWriterForTesting(Writer w) {
+    writer() = std::move(w);
+}
+
+} // namespace AtomicSave

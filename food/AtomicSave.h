@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSaveFile;
+
+// The one way the program replaces a file: the bytes go to a temporary file beside it, which
+// takes the file's place only once it is complete, so that the previous file stays whole
+// whatever fails and whenever the process ends.
+namespace AtomicSave {
+
+// Writes bytes to path. Returns why it failed, for the user, or none on success.
+std::optional<QString> write(const QString& path, QByteArrayView bytes);
+
+// How the bytes reach the temporary file; returns what QIODevice::write returns. Tests put in
+// one that fails (a disk that fills up, an I/O error); none restores the plain write.
+using Writer = std::function<qint64(QSaveFile& file, QByteArrayView bytes)>;
+void setWriterForTesting(Writer writer);
+
+} // namespace AtomicSave
