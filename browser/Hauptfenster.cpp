@@ -44,6 +44,11 @@ const std::array<const char*, 16> naehrstoffnamen = {
     "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin", "Natrium",
     "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",       "Vitamin A",
     "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
+// The same in the input sheet, with their mnemonics.
+const std::array<const char*, 16> eingabenamen = {
+    "Ei&weiß",     "&Fett",       "K&ohlenhydrate", "&Ballaststoffe", "&Cholesterin", "Na&trium",
+    "&Kalium",     "Ca&lcium",    "&Phosphor",      "&Magnesium",     "E&isen",       "Vitamin &A",
+    "Vitamin B&1", "Vitamin B&2", "Vitamin B&6",    "&Vitamin C"};
 const std::array<const char*, 16> einheiten = {"g",  "g",  "g",  "g",  "mg", "mg", "mg", "mg",
                                                "mg", "mg", "mg", "µg", "mg", "mg", "mg", "mg"};
 
@@ -169,16 +174,16 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
 
     sichernBox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Eigenes Lebensmittel"))),
                          QStringLiteral("sichernBox"));
-    sichernknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Sichern"))),
+    sichernknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Sichern"))),
                            QStringLiteral("sichernknopf"));
-    loeschenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Löschen"))),
+    loeschenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Löschen"))),
                             QStringLiteral("loeschenknopf"));
     auto* boxLayout = new QHBoxLayout(sichernBox);
     boxLayout->addStretch();
     boxLayout->addWidget(loeschenknopf);
     boxLayout->addWidget(sichernknopf);
     sichernBox->setVisible(false);
-    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Werte bearbeiten"))),
+    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Werte bearbeiten"))),
                               QStringLiteral("sichernBoxknopf"));
     sichernBoxknopf->setCheckable(true);
 
@@ -517,18 +522,19 @@ void Hauptfenster::eingabefensterAufbauen() {
     auto* form = new QFormLayout(einfenster);
     EingabeFensterfeldA = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldA"));
     EingabeFensterfeldB = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldB"));
-    form->addRow(lokalisiert(QStringLiteral("Name")), EingabeFensterfeldA);
-    form->addRow(lokalisiert(QStringLiteral("Energie (kcal)")), EingabeFensterfeldB);
+    // Each caption is its field's buddy, so that its mnemonic puts the cursor there.
+    form->addRow(lokalisiert(QStringLiteral("&Name")), EingabeFensterfeldA);
+    form->addRow(lokalisiert(QStringLiteral("&Energie (kcal)")), EingabeFensterfeldB);
     for (int i = 0; i < 16; ++i) {
         eingabeNaehrstofffelder[size_t(i)] = benannt(
             new QLineEdit,
             QStringLiteral("EingabeFenster%1feld").arg(QLatin1String(naehrstoffe[size_t(i)])));
-        form->addRow(lokalisiert(QString::fromUtf8(naehrstoffnamen[size_t(i)])) +
+        form->addRow(lokalisiert(QString::fromUtf8(eingabenamen[size_t(i)])) +
                          QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[size_t(i)])),
                      eingabeNaehrstofffelder[size_t(i)]);
     }
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};
-    const std::array<const char*, 4> titel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
+    const std::array<const char*, 4> titel = {"Übe&rgewicht", "&Diabetes", "&Gicht", "&HKK"};
     // A mark is one of the three, or left empty.
     auto* nurKennzeichen =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+0-]?")), einfenster);
@@ -542,9 +548,9 @@ void Hauptfenster::eingabefensterAufbauen() {
         eingabeKennzeichen[i] = c;
         form->addRow(lokalisiert(QString::fromUtf8(titel[i])), c);
     }
-    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Schließen"))),
+    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Schließen"))),
                               QStringLiteral("schliessenknopf"));
-    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Übernehmen"))),
+    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Übernehmen"))),
                                QStringLiteral("uebernehmenknopf"));
     uebernehmenknopf->setDefault(true);
     auto* knoepfe = new QHBoxLayout;

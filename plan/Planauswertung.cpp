@@ -46,9 +46,11 @@ template <typename W> W* benannt(W* w, const QString& name) {
     return w;
 }
 
+// Shows a value: no tab stop, though a click still puts the cursor there to copy from it.
 QLineEdit* anzeigefeld(const QString& name, int breite) {
     auto* f = benannt(new QLineEdit, name);
     f->setReadOnly(true);
+    f->setFocusPolicy(Qt::ClickFocus);
     f->setAlignment(Qt::AlignRight);
     f->setMaximumWidth(breite);
     return f;
@@ -63,6 +65,11 @@ QLineEdit* eingabefeld(const QString& name, int breite) {
 
 QLabel* text(const char* schluessel) {
     return new QLabel(lokalisiert(QString::fromUtf8(schluessel)));
+}
+
+QLabel* beschriftet(QLabel* beschriftung, QWidget* feld) {
+    beschriftung->setBuddy(feld);
+    return beschriftung;
 }
 
 QString zahlText(double wert, int stellen) {
@@ -170,6 +177,9 @@ Planauswertung::Planauswertung(QTabWidget* boxinhalt) {
     seite(seiteKennzeichen(), "kennzeichenseite", "Kennzeichen");
     seite(seiteEnergieverteilung(), "energieverteilungseite", "Energieverteilung");
     seite(seiteGewichtsprognose(), "gewichtsprognoseseite", "Gewichtsprognose");
+    // The two inputs come right after the tabs.
+    QWidget::setTabOrder(boxinhalt, Tage);
+    QWidget::setTabOrder(Tage, Wunschaenderung);
 }
 
 QWidget* Planauswertung::seiteTagesbedarf() {
@@ -266,8 +276,8 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
     werte->addRow(text("Kalorienbedarf (kcal)"), Kalorienbedarf);
     werte->addRow(text("Kalorien im Plan (kcal)"), Kalorienerrechnet);
-    werte->addRow(text("Tage"), Tage);
-    werte->addRow(text("Gewünschte Änderung (kg)"), Wunschaenderung);
+    werte->addRow(beschriftet(text("&Tage"), Tage), Tage);
+    werte->addRow(beschriftet(text("&Gewünschte Änderung (kg)"), Wunschaenderung), Wunschaenderung);
     werte->addRow(text("Gewichtsänderung (kg)"), Gewichtsverlust);
     werte->addRow(text("BMI jetzt"), BMI);
     werte->addRow(text("BMI danach"), BMIneu);
