@@ -37,9 +37,10 @@ Formularfelder eingabefelder(Hauptfenster& f) {
     for (size_t i = 0; i < f.eingabeNaehrstofffelder.size(); ++i)
         felder.zahlen[i + 1] = f.eingabeNaehrstofffelder[i];
     const auto* form = qobject_cast<const QFormLayout*>(f.einfenster->layout());
+    // The captions without their mnemonics' marks; none of them holds a literal '&'.
     for (size_t i = 0; i < felder.zahlen.size(); ++i)
         if (const auto* l = qobject_cast<const QLabel*>(form->labelForField(felder.zahlen[i])))
-            felder.titel[i] = l->text();
+            felder.titel[i] = QString(l->text()).remove(QLatin1Char('&'));
     return felder;
 }
 
@@ -66,12 +67,12 @@ void fehlerMelden(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder)
                  .arg(felder.titel[keineZahl->feld]),
              lokalisiert(QStringLiteral("Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
                                         "nichts gesichert.")),
-             {QStringLiteral("ok")}});
+             {lokalisiert(QStringLiteral("ok"))}});
     } else {
         Meldung::zeigen(felder.fenster, {QMessageBox::Warning,
                                          QString(),
                                          lokalisiert(QStringLiteral("Bitte einen Namen eingeben")),
-                                         {QStringLiteral("ok")}});
+                                         {lokalisiert(QStringLiteral("ok"))}});
     }
     feld->setFocus();
     feld->selectAll();

@@ -2,6 +2,7 @@
 
 #include "CustomProgressIndicator.h"
 #include "Kennzeichenerklaerung.h"
+#include "Kreisrahmen.h"
 #include "Lokalisierung.h"
 #include "NahrstoffraumView.h"
 #include "WertungView.h"
@@ -43,6 +44,11 @@ const std::array<const char*, 16> naehrstoffnamen = {
     "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin", "Natrium",
     "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",       "Vitamin A",
     "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
+// The same in the input sheet, with their mnemonics.
+const std::array<const char*, 16> eingabenamen = {
+    "Ei&weiß",     "&Fett",       "K&ohlenhydrate", "&Ballaststoffe", "&Cholesterin", "Na&trium",
+    "&Kalium",     "Ca&lcium",    "&Phosphor",      "&Magnesium",     "E&isen",       "Vitamin &A",
+    "Vitamin B&1", "Vitamin B&2", "Vitamin B&6",    "&Vitamin C"};
 const std::array<const char*, 16> einheiten = {"g",  "g",  "g",  "g",  "mg", "mg", "mg", "mg",
                                                "mg", "mg", "mg", "µg", "mg", "mg", "mg", "mg"};
 
@@ -87,44 +93,6 @@ template <typename W> W* platzhaltend(W* w) {
     return w;
 }
 
-// The energy split with its two captions. The circles sit 45 points above the view's middle with
-// a radius of a fifth of its width, so the view is kept narrow enough for its height, centred;
-// the captions stand under the circles.
-class Kreisrahmen : public QWidget {
-public:
-    static constexpr int unterrand = 90;
-
-    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
-        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
-        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
-                           static_cast<QWidget*>(rechts)})
-            w->setParent(this);
-        links->setAlignment(Qt::AlignCenter);
-        rechts->setAlignment(Qt::AlignCenter);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-    QSize sizeHint() const override { return {400, 250}; }
-    QSize minimumSizeHint() const override { return {200, 150}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
-        const int x = (width() - breite) / 2;
-        m_kreis->setGeometry(x, 0, breite, height());
-        const int radius = breite / 5;
-        const int zeile = m_links->sizeHint().height();
-        const int y = std::clamp(height() / 2 - 45 + radius + 6, 0, std::max(0, height() - zeile));
-        m_links->setGeometry(x, y, breite / 2, zeile);
-        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
-    }
-
-private:
-    NahrstoffraumView* m_kreis;
-    QLabel* m_links;
-    QLabel* m_rechts;
-};
-
 // The meaning of "+", "0", "-" for a disease, on everything that shows or asks for its mark.
 void kennzeichenhilfe(Datenmodul::Kennzeichen k, std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
@@ -135,20 +103,6 @@ const QString spaltenbreitenSchluessel = QStringLiteral("Lebensmitteltabelle/Spa
 
 QSettings einstellungen() {
     return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
-}
-
-// A coloured square with a name, for the legend of the energy split.
-QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
-    auto* eintrag = new QWidget;
-    auto* layout = new QHBoxLayout(eintrag);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* feld = new QLabel;
-    feld->setFixedSize(14, 14);
-    feld->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
-    layout->addWidget(feld);
-    layout->addWidget(new QLabel(name));
-    return eintrag;
 }
 
 QString beschriftungsname(int i) {
@@ -220,16 +174,16 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
 
     sichernBox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Eigenes Lebensmittel"))),
                          QStringLiteral("sichernBox"));
-    sichernknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Sichern"))),
+    sichernknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Sichern"))),
                            QStringLiteral("sichernknopf"));
-    loeschenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Löschen"))),
+    loeschenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Löschen"))),
                             QStringLiteral("loeschenknopf"));
     auto* boxLayout = new QHBoxLayout(sichernBox);
     boxLayout->addStretch();
     boxLayout->addWidget(loeschenknopf);
     boxLayout->addWidget(sichernknopf);
     sichernBox->setVisible(false);
-    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Werte bearbeiten"))),
+    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Werte bearbeiten"))),
                               QStringLiteral("sichernBoxknopf"));
     sichernBoxknopf->setCheckable(true);
 
@@ -498,14 +452,9 @@ QWidget* Hauptfenster::seiteVier() {
                         new QLabel(lokalisiert(QStringLiteral("Dieses Lebensmittel")))),
         1);
     // The colours of the circle's slices.
-    auto* legende = new QHBoxLayout;
-    legende->addStretch();
-    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
-    legende->addWidget(
-        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
-    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
-    legende->addStretch();
-    layout->addLayout(legende);
+    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
+                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
+                                     lokalisiert(QStringLiteral("Fett"))));
     return page;
 }
 
@@ -573,18 +522,19 @@ void Hauptfenster::eingabefensterAufbauen() {
     auto* form = new QFormLayout(einfenster);
     EingabeFensterfeldA = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldA"));
     EingabeFensterfeldB = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldB"));
-    form->addRow(lokalisiert(QStringLiteral("Name")), EingabeFensterfeldA);
-    form->addRow(lokalisiert(QStringLiteral("Energie (kcal)")), EingabeFensterfeldB);
+    // Each caption is its field's buddy, so that its mnemonic puts the cursor there.
+    form->addRow(lokalisiert(QStringLiteral("&Name")), EingabeFensterfeldA);
+    form->addRow(lokalisiert(QStringLiteral("&Energie (kcal)")), EingabeFensterfeldB);
     for (int i = 0; i < 16; ++i) {
         eingabeNaehrstofffelder[size_t(i)] = benannt(
             new QLineEdit,
             QStringLiteral("EingabeFenster%1feld").arg(QLatin1String(naehrstoffe[size_t(i)])));
-        form->addRow(lokalisiert(QString::fromUtf8(naehrstoffnamen[size_t(i)])) +
+        form->addRow(lokalisiert(QString::fromUtf8(eingabenamen[size_t(i)])) +
                          QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[size_t(i)])),
                      eingabeNaehrstofffelder[size_t(i)]);
     }
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};
-    const std::array<const char*, 4> titel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
+    const std::array<const char*, 4> titel = {"Übe&rgewicht", "&Diabetes", "&Gicht", "&HKK"};
     // A mark is one of the three, or left empty.
     auto* nurKennzeichen =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+0-]?")), einfenster);
@@ -598,9 +548,9 @@ void Hauptfenster::eingabefensterAufbauen() {
         eingabeKennzeichen[i] = c;
         form->addRow(lokalisiert(QString::fromUtf8(titel[i])), c);
     }
-    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Schließen"))),
+    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Schließen"))),
                               QStringLiteral("schliessenknopf"));
-    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Übernehmen"))),
+    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Übernehmen"))),
                                QStringLiteral("uebernehmenknopf"));
     uebernehmenknopf->setDefault(true);
     auto* knoepfe = new QHBoxLayout;

@@ -56,14 +56,16 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
         liste->setIconSize(QSize(24, 24));
 
     hinzufuegen =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("Hinzufügen →"))), "hinzufuegen");
-    entfernen = benannt(new QPushButton(lokalisiert(QStringLiteral("← Entfernen"))), "entfernen");
-    nachOben = benannt(new QPushButton(lokalisiert(QStringLiteral("Nach vorne"))), "nachOben");
-    nachUnten = benannt(new QPushButton(lokalisiert(QStringLiteral("Nach hinten"))), "nachUnten");
-    standard = benannt(new QPushButton(lokalisiert(QStringLiteral("Standard wiederherstellen"))),
+        benannt(new QPushButton(lokalisiert(QStringLiteral("&Hinzufügen →"))), "hinzufuegen");
+    entfernen = benannt(new QPushButton(lokalisiert(QStringLiteral("← &Entfernen"))), "entfernen");
+    nachOben = benannt(new QPushButton(lokalisiert(QStringLiteral("Nach &vorne"))), "nachOben");
+    nachUnten = benannt(new QPushButton(lokalisiert(QStringLiteral("&Nach hinten"))), "nachUnten");
+    standard = benannt(new QPushButton(lokalisiert(QStringLiteral("Standard &wiederherstellen"))),
                        "standard");
+    // Return and Escape both close the dialog: every change has already taken effect.
     auto* fertig = new QDialogButtonBox(QDialogButtonBox::Close);
-    fertig->button(QDialogButtonBox::Close)->setText(lokalisiert(QStringLiteral("Fertig")));
+    QPushButton* fertigknopf = benannt(fertig->button(QDialogButtonBox::Close), "fertig");
+    fertigknopf->setText(lokalisiert(QStringLiteral("&Fertig")));
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addStretch();
@@ -75,8 +77,13 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     knoepfe->addStretch();
 
     auto* raster = new QGridLayout(this);
-    raster->addWidget(new QLabel(lokalisiert(QStringLiteral("Verfügbare Symbole"))), 0, 0);
-    raster->addWidget(new QLabel(lokalisiert(QStringLiteral("In der Toolbar"))), 0, 2);
+    const auto beschriftung = [](const char* text, QWidget* liste) {
+        auto* l = new QLabel(lokalisiert(QString::fromUtf8(text)));
+        l->setBuddy(liste);
+        return l;
+    };
+    raster->addWidget(beschriftung("Verfügbare &Symbole", verfuegbar), 0, 0);
+    raster->addWidget(beschriftung("In der &Toolbar", aktuell), 0, 2);
     raster->addWidget(verfuegbar, 1, 0);
     raster->addLayout(knoepfe, 1, 1);
     raster->addWidget(aktuell, 1, 2);
@@ -85,6 +92,8 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     unten->addStretch();
     unten->addWidget(fertig);
     raster->addLayout(unten, 2, 0, 1, 3);
+    // Once in the dialog, so that the dialog comes back to it from the other buttons.
+    fertigknopf->setDefault(true);
 
     connect(hinzufuegen, &QPushButton::clicked, this, &Toolbaranpassung::hinzufuegenGeklickt);
     connect(verfuegbar, &QListWidget::itemDoubleClicked, this,
@@ -98,6 +107,12 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     connect(verfuegbar, &QListWidget::currentRowChanged, this,
             &Toolbaranpassung::knoepfeAbgleichen);
     connect(aktuell, &QListWidget::currentRowChanged, this, &Toolbaranpassung::knoepfeAbgleichen);
+
+    // Left to right as they stand, then the row below.
+    const QList<QWidget*> folge = {verfuegbar, hinzufuegen, entfernen, nachOben,
+                                   nachUnten,  aktuell,     standard,  fertigknopf};
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
 
     aktuellZeigen(-1);
     resize(560, 420);

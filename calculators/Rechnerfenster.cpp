@@ -37,6 +37,13 @@ QLabel* beschriftung(const char* deutsch) {
     return new QLabel(text(deutsch));
 }
 
+// A caption whose mnemonic puts the cursor into the control it names.
+QLabel* beschriftung(const char* deutsch, QWidget* feld) {
+    QLabel* l = beschriftung(deutsch);
+    l->setBuddy(feld);
+    return l;
+}
+
 Zahlfeld* feld(const char* name, int nachkommastellen = -1) {
     auto* f = benannt(new Zahlfeld(nachkommastellen), name);
     f->setMaximumWidth(90);
@@ -109,6 +116,17 @@ Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(seiten);
+
+    // Page by page as they stand, each slider before its field; fields that only show a value
+    // are no tab stops.
+    QList<QWidget*> folge = {seiten, gewichtn,    gewicht, groessen,      groesse,
+                             hueftn, hueftumfang, taillen, taillenumfang, metrikeinaus};
+    for (QButtonGroup* gruppe : {geschlechtszellen, arbeitszellen})
+        for (QAbstractButton* zelle : gruppe->buttons())
+            folge << zelle;
+    folge << alter << gewichtredu << alkohol << zieher << sport << sportmenge;
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
 }
 
 QWidget* Rechnerfenster::seiteKoerpermasse() {
@@ -125,11 +143,12 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     taillenumfang = eingabefeld("taillenumfang");
 
     // Metric and imperial fields share a cell; only one of them is shown at a time.
-    gewichtdeutscheinaus = benannt(beschriftung("Gewicht (kg)"), "gewichtdeutscheinaus");
-    lbseinaus = benannt(beschriftung("Gewicht (lbs)"), "lbseinaus");
+    // Pounds, feet and inches are only shown: in imperial units the sliders are the inputs.
+    gewichtdeutscheinaus = benannt(beschriftung("&Gewicht (kg)", gewicht), "gewichtdeutscheinaus");
+    lbseinaus = benannt(beschriftung("&Gewicht (lbs)", gewichtn), "lbseinaus");
     lbs = feld("lbs", 0);
-    groessedeutscheinaus = benannt(beschriftung("Größe (m)"), "groessedeutscheinaus");
-    feeteinaus = benannt(beschriftung("Größe (ft, in)"), "feeteinaus");
+    groessedeutscheinaus = benannt(beschriftung("G&röße (m)", groesse), "groessedeutscheinaus");
+    feeteinaus = benannt(beschriftung("G&röße (ft, in)", groessen), "feeteinaus");
     feet = feld("feet", 0);
     inch = feld("inch", 0);
     auto* fussUndZoll = new QHBoxLayout;
@@ -146,13 +165,13 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     grid->addWidget(groessen, 1, 1);
     grid->addWidget(groesse, 1, 2);
     grid->addLayout(fussUndZoll, 1, 2);
-    grid->addWidget(beschriftung("Hüftumfang (cm)"), 2, 0);
+    grid->addWidget(beschriftung("&Hüftumfang (cm)", hueftumfang), 2, 0);
     grid->addWidget(hueftn, 2, 1);
     grid->addWidget(hueftumfang, 2, 2);
-    grid->addWidget(beschriftung("Taillenumfang (cm)"), 3, 0);
+    grid->addWidget(beschriftung("&Taillenumfang (cm)", taillenumfang), 3, 0);
     grid->addWidget(taillen, 3, 1);
     grid->addWidget(taillenumfang, 3, 2);
-    metrikeinaus = benannt(new QCheckBox(text("metrisch")), "metrikeinaus");
+    metrikeinaus = benannt(new QCheckBox(text("&metrisch")), "metrikeinaus");
     metrikeinaus->setChecked(true);
     grid->addWidget(metrikeinaus, 4, 1);
 
@@ -175,12 +194,12 @@ QWidget* Rechnerfenster::seiteEnergie() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
-    geschlechte = zellengruppe("geschlechte", "Geschlecht", {{"mann", "Mann"}, {"frau", "Frau"}},
+    geschlechte = zellengruppe("geschlechte", "Geschlecht", {{"mann", "&Mann"}, {"frau", "&Frau"}},
                                geschlechtszellen);
     arbeit = zellengruppe("arbeit", "Körperliche Arbeit",
-                          {{"arbeitleicht", "leichte Arbeit"},
-                           {"arbeitmittel", "mittelschwere Arbeit"},
-                           {"arbeitschwer", "schwere Arbeit"}},
+                          {{"arbeitleicht", "&leichte Arbeit"},
+                           {"arbeitmittel", "mi&ttelschwere Arbeit"},
+                           {"arbeitschwer", "&schwere Arbeit"}},
                           arbeitszellen);
     auto* gruppen = new QHBoxLayout;
     gruppen->addWidget(geschlechte);
@@ -194,13 +213,13 @@ QWidget* Rechnerfenster::seiteEnergie() {
     alter = benannt(new QSlider(Qt::Horizontal), "alter");
     alter->setRange(1, 100);
     alteranzeige = feld("alteranzeige");
-    grid->addWidget(beschriftung("Alter (Jahre)"), 2, 0);
+    grid->addWidget(beschriftung("&Alter (Jahre)", alter), 2, 0);
     grid->addWidget(alter, 2, 1);
     grid->addWidget(alteranzeige, 2, 2);
 
     gewichtredu = benannt(new QPushButton(text("aus")), "gewichtredu");
     gewichtredu->setCheckable(true);
-    grid->addWidget(beschriftung("Gewichtsreduktion"), 3, 0);
+    grid->addWidget(beschriftung("&Gewichtsreduktion", gewichtredu), 3, 0);
     grid->addWidget(gewichtredu, 3, 1, Qt::AlignLeft);
 
     resultatkal = feld("resultatkal", 0);
@@ -218,13 +237,13 @@ QWidget* Rechnerfenster::seiteAlkohol() {
     auto* grid = new QGridLayout(page);
 
     alkohol = auswahl("alkohol", Alkohol::angebot(englisch()));
-    grid->addWidget(beschriftung("Getränk"), 0, 0);
+    grid->addWidget(beschriftung("&Getränk", alkohol), 0, 0);
     grid->addWidget(alkohol, 0, 1, 1, 2);
 
     zieher = benannt(new FloatSlider(0, 2000, 1), "zieher");
     zieher->setPageStep(100);
     ml = feld("ml", 0);
-    grid->addWidget(beschriftung("Menge (ml)"), 1, 0);
+    grid->addWidget(beschriftung("&Menge (ml)", zieher), 1, 0);
     grid->addWidget(zieher, 1, 1);
     grid->addWidget(ml, 1, 2);
 
@@ -233,6 +252,7 @@ QWidget* Rechnerfenster::seiteAlkohol() {
     gewicht2 = feld("gewicht2");
     geschlecht = benannt(new QLineEdit, "geschlecht");
     geschlecht->setReadOnly(true);
+    geschlecht->setFocusPolicy(Qt::ClickFocus);
     geschlecht->setAlignment(Qt::AlignRight);
     geschlecht->setMaximumWidth(90);
     grid->addWidget(beschriftung("Alkohol (g)"), 2, 0);
@@ -256,14 +276,14 @@ QWidget* Rechnerfenster::seiteSport() {
     auto* grid = new QGridLayout(page);
 
     sport = auswahl("sport", Sport::angebot(englisch()));
-    grid->addWidget(beschriftung("Sportart"), 0, 0);
+    grid->addWidget(beschriftung("&Sportart", sport), 0, 0);
     grid->addWidget(sport, 0, 1, 1, 2);
 
     sportmenge = benannt(new FloatSlider(0, 12, 0.5), "sportmenge");
     sportstunden = benannt(new QLabel, "sportstunden");
     sportstunden->setMinimumWidth(60);
     sportstunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(beschriftung("Dauer"), 1, 0);
+    grid->addWidget(beschriftung("&Dauer", sportmenge), 1, 0);
     grid->addWidget(sportmenge, 1, 1);
     grid->addWidget(sportstunden, 1, 2);
 

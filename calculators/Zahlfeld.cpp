@@ -3,6 +3,7 @@
 #include "Ganzzahl.h"
 #include "Zahleingabe.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
@@ -54,6 +55,12 @@ void Zahlfeld::setEingabe(bool an) {
         static const QRegularExpression messwert(QStringLiteral("\\d{1,4}([.,]\\d{0,3})?"));
         setValidator(new QRegularExpressionValidator(messwert, this));
     }
+}
+
+void Zahlfeld::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+    QLineEdit::changeEvent(event);
 }
 
 void Zahlfeld::focusOutEvent(QFocusEvent* event) {

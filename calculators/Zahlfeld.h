@@ -31,6 +31,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // A field that only shows a value is no tab stop; a click still puts the cursor there.
+    void changeEvent(QEvent* event) override;
 
 private:
     int m_nachkommastellen;

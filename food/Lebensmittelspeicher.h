@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
 

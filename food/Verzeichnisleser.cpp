@@ -171,6 +171,17 @@ private:
 
     // The type string of the next group, which must be the one given.
     void typ(Typ erwartet) {
+        // Nearly every type string is a reference of one byte to one already read.
+        if (m_pos < m_d.size()) {
+            const qint8 kopf = qint8(m_d[m_pos]);
+            const size_t n = size_t(qint64(kopf) + format::referenceOffset);
+            if (kopf >= format::smallestByte && n < m_geteilt.size()) {
+                ++m_pos;
+                if (m_geteilt[n].typ != erwartet)
+                    throw Unbekannt{};
+                return;
+            }
+        }
         if (naechsterTyp() != erwartet)
             throw Unbekannt{};
     }

@@ -2,6 +2,7 @@
 
 #include "FaceView.h"
 #include "GewichtsverlaufView.h"
+#include "Kreisrahmen.h"
 #include "Lokalisierung.h"
 #include "NahrstoffraumView.h"
 #include "WertungView.h"
@@ -45,9 +46,11 @@ template <typename W> W* benannt(W* w, const QString& name) {
     return w;
 }
 
+// Shows a value: no tab stop, though a click still puts the cursor there to copy from it.
 QLineEdit* anzeigefeld(const QString& name, int breite) {
     auto* f = benannt(new QLineEdit, name);
     f->setReadOnly(true);
+    f->setFocusPolicy(Qt::ClickFocus);
     f->setAlignment(Qt::AlignRight);
     f->setMaximumWidth(breite);
     return f;
@@ -64,6 +67,11 @@ QLabel* text(const char* schluessel) {
     return new QLabel(lokalisiert(QString::fromUtf8(schluessel)));
 }
 
+QLabel* beschriftet(QLabel* beschriftung, QWidget* feld) {
+    beschriftung->setBuddy(feld);
+    return beschriftung;
+}
+
 QString zahlText(double wert, int stellen) {
     // A value that rounds to zero would otherwise show as "-0,00".
     if (std::abs(wert) < 0.5 * std::pow(10.0, -stellen))
@@ -74,20 +82,6 @@ QString zahlText(double wert, int stellen) {
 QString mitBruchteil(float wert, int stellen) {
     const double w = wert;
     return zahlText(w, std::trunc(w) == w ? 0 : stellen);
-}
-
-// A coloured square with a name, for the legend of the energy split.
-QWidget* legendeneintrag(const QColor& farbe, const QString& name) {
-    auto* eintrag = new QWidget;
-    auto* layout = new QHBoxLayout(eintrag);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* feld = new QLabel;
-    feld->setFixedSize(14, 14);
-    feld->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(farbe.name()));
-    layout->addWidget(feld);
-    layout->addWidget(new QLabel(name));
-    return eintrag;
 }
 
 QColor zaehlerfarbe(Planbewertung::Zaehlerfarbe farbe) {
@@ -160,44 +154,6 @@ protected:
     }
 };
 
-// The energy split with its two captions. The circles sit 45 points above the view's middle with
-// a radius of a fifth of its width, so the view is kept narrow enough for its height; the
-// captions stand under the circles in the room that leaves below them.
-class Kreisrahmen : public QWidget {
-public:
-    static constexpr int unterrand = 90;
-
-    Kreisrahmen(NahrstoffraumView* kreis, QLabel* links, QLabel* rechts)
-        : m_kreis(kreis), m_links(links), m_rechts(rechts) {
-        for (QWidget* w : {static_cast<QWidget*>(kreis), static_cast<QWidget*>(links),
-                           static_cast<QWidget*>(rechts)})
-            w->setParent(this);
-        links->setAlignment(Qt::AlignCenter);
-        rechts->setAlignment(Qt::AlignCenter);
-    }
-
-    QSize sizeHint() const override { return {400, 250}; }
-    QSize minimumSizeHint() const override { return {200, 170}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int breite = std::max(0, std::min(width(), int(2.5 * (height() - unterrand))));
-        const int x = (width() - breite) / 2;
-        m_kreis->setGeometry(x, 0, breite, height());
-        // Level with the circles' lowest point or below it.
-        const int radius = breite / 5;
-        const int y = std::max(height() / 2 - 45 + radius + 6, 0);
-        const int zeile = m_links->sizeHint().height();
-        m_links->setGeometry(x, y, breite / 2, zeile);
-        m_rechts->setGeometry(x + breite / 2, y, breite - breite / 2, zeile);
-    }
-
-private:
-    NahrstoffraumView* m_kreis;
-    QLabel* m_links;
-    QLabel* m_rechts;
-};
-
 } // namespace
 
 QString prozentText(float prozent) {
@@ -221,6 +177,9 @@ Planauswertung::Planauswertung(QTabWidget* boxinhalt) {
     seite(seiteKennzeichen(), "kennzeichenseite", "Kennzeichen");
     seite(seiteEnergieverteilung(), "energieverteilungseite", "Energieverteilung");
     seite(seiteGewichtsprognose(), "gewichtsprognoseseite", "Gewichtsprognose");
+    // The two inputs come right after the tabs.
+    QWidget::setTabOrder(boxinhalt, Tage);
+    QWidget::setTabOrder(Tage, Wunschaenderung);
 }
 
 QWidget* Planauswertung::seiteTagesbedarf() {
@@ -296,14 +255,9 @@ QWidget* Planauswertung::seiteEnergieverteilung() {
     auto* layout = new QVBoxLayout(page);
     kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
     layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
-    auto* legende = new QHBoxLayout;
-    legende->addStretch();
-    legende->addWidget(legendeneintrag(QColor(0, 255, 0), lokalisiert(QStringLiteral("Eiweiß"))));
-    legende->addWidget(
-        legendeneintrag(QColor(0, 0, 255), lokalisiert(QStringLiteral("Kohlenhydrate"))));
-    legende->addWidget(legendeneintrag(QColor(255, 255, 0), lokalisiert(QStringLiteral("Fett"))));
-    legende->addStretch();
-    layout->addLayout(legende);
+    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
+                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
+                                     lokalisiert(QStringLiteral("Fett"))));
     return page;
 }
 
@@ -322,8 +276,8 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
     werte->addRow(text("Kalorienbedarf (kcal)"), Kalorienbedarf);
     werte->addRow(text("Kalorien im Plan (kcal)"), Kalorienerrechnet);
-    werte->addRow(text("Tage"), Tage);
-    werte->addRow(text("Gewünschte Änderung (kg)"), Wunschaenderung);
+    werte->addRow(beschriftet(text("&Tage"), Tage), Tage);
+    werte->addRow(beschriftet(text("&Gewünschte Änderung (kg)"), Wunschaenderung), Wunschaenderung);
     werte->addRow(text("Gewichtsänderung (kg)"), Gewichtsverlust);
     werte->addRow(text("BMI jetzt"), BMI);
     werte->addRow(text("BMI danach"), BMIneu);

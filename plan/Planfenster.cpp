@@ -1,10 +1,12 @@
 #include "Planfenster.h"
 
 #include "Lokalisierung.h"
+#include "Plantabelle.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -41,9 +43,11 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     PlanTabelle->setAlternatingRowColors(true);
     PlanTabelle->verticalHeader()->hide();
     PlanTabelle->horizontalHeader()->setSectionsMovable(false);
+    // Tab leaves the table; the arrow keys move within it.
+    PlanTabelle->setTabKeyNavigation(false);
 
     Lebensmittelentfernen =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("Lebensmittel entfernen"))),
+        benannt(new QPushButton(lokalisiert(QStringLiteral("Lebensmittel &entfernen"))),
                 "Lebensmittelentfernen");
     tabgroesseaendern = benannt(new QSlider(Qt::Horizontal), "tabgroesseaendern");
     tabgroesseaendern->setRange(20, 120);
@@ -51,21 +55,22 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     tabgroesseaendern->setMaximumWidth(160);
     tabgroesseaendern->setToolTip(lokalisiert(QStringLiteral("Spaltenbreite und Zeilenhöhe")));
     druckenknopf =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("Drucken …"))), "druckenknopf");
+        benannt(new QPushButton(lokalisiert(QStringLiteral("&Drucken …"))), "druckenknopf");
 
     druckenAktion =
-        benannt(new QAction(lokalisiert(QStringLiteral("Drucken …")), this), "druckenAktion");
+        benannt(new QAction(lokalisiert(QStringLiteral("&Drucken …")), this), "druckenAktion");
     druckenAktion->setShortcut(QKeySequence::Print);
     druckenAktion->setShortcutContext(Qt::WindowShortcut);
     addAction(druckenAktion);
     // Del removes the selected entry while the table has the focus; an open amount editor
     // keeps the key for itself.
     entfernenAktion =
-        benannt(new QAction(lokalisiert(QStringLiteral("Lebensmittel entfernen")), PlanTabelle),
+        benannt(new QAction(lokalisiert(QStringLiteral("Lebensmittel &entfernen")), PlanTabelle),
                 "entfernenAktion");
     entfernenAktion->setShortcut(QKeySequence::Delete);
     entfernenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     PlanTabelle->addAction(entfernenAktion);
+    PlanTabelle->installEventFilter(this);
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W)); // as on a Linux desktop
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
@@ -96,7 +101,9 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     leistenLayout->setContentsMargins(0, 0, 0, 0);
     leistenLayout->addWidget(Lebensmittelentfernen);
     leistenLayout->addSpacing(16);
-    leistenLayout->addWidget(new QLabel(lokalisiert(QStringLiteral("Spaltengröße:"))));
+    auto* groesse = new QLabel(lokalisiert(QStringLiteral("&Spaltengröße:")));
+    groesse->setBuddy(tabgroesseaendern);
+    leistenLayout->addWidget(groesse);
     leistenLayout->addWidget(tabgroesseaendern);
     leistenLayout->addStretch();
     leistenLayout->addWidget(druckenknopf);
@@ -105,5 +112,32 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(teiler, 1);
     layout->addWidget(leiste);
 
+    // From the table down through the evaluation to the controls below it; the evaluation puts
+    // its own fields after its tabs.
+    const QList<QWidget*> folge = {PlanTabelle, boxinhalt, Lebensmittelentfernen, tabgroesseaendern,
+                                   druckenknopf};
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
     resize(1100, 750);
+}
+
+bool Planfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // Return or Enter on an entry opens its amount for typing, wherever in the row the cursor is,
+    // as the keyboard's double click. The open editor closes on them and passes them on to the
+    // table, which then does not have the focus.
+    if (objekt == PlanTabelle && ereignis->type() == QEvent::KeyPress && PlanTabelle->hasFocus()) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool zeilenende = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+        const QModelIndex zelle = PlanTabelle->currentIndex();
+        if (zeilenende && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            zelle.isValid()) {
+            const QModelIndex menge = zelle.siblingAtColumn(
+                int(Plantabelle::kennungen().indexOf(QStringLiteral("menge"))));
+            PlanTabelle->setCurrentIndex(menge);
+            PlanTabelle->edit(menge);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }

@@ -25,4 +25,7 @@ public:
     QPushButton* druckenknopf;
     QAction* druckenAktion;
     QAction* entfernenAktion;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };

@@ -50,7 +50,7 @@ void uebertragen(const Datenmodul& von, Datenmodul& nach) {
 Planmodul::Planmodul(QObject* parent)
     : Planmodul(
           [] {
-              Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
+              Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(false);
               if (db.fehler)
                   qCWarning(lcPlan) << "food database:" << *db.fehler;
               return std::move(db.daten);

@@ -12,8 +12,8 @@
     <message><source>Dieser Plan</source><translation>This plan</translation></message>
     <message><source>Kalorienbedarf (kcal)</source><translation>Energy need (kcal)</translation></message>
     <message><source>Kalorien im Plan (kcal)</source><translation>Energy of the plan (kcal)</translation></message>
-    <message><source>Tage</source><translation>Days</translation></message>
-    <message><source>Gewünschte Änderung (kg)</source><translation>Wanted change (kg)</translation></message>
+    <message><source>&amp;Tage</source><translation>&amp;Days</translation></message>
+    <message><source>&amp;Gewünschte Änderung (kg)</source><translation>&amp;Wanted change (kg)</translation></message>
     <message><source>Gewichtsänderung (kg)</source><translation>Weight change (kg)</translation></message>
     <message><source>BMI jetzt</source><translation>BMI now</translation></message>
     <message><source>BMI danach</source><translation>BMI afterwards</translation></message>

@@ -6,10 +6,9 @@
     <message><source>Tagesplan</source><translation>Daily plan</translation></message>
     <message><source>Menge</source><translation>Amount</translation></message>
     <message><source>Energie</source><translation>Energy</translation></message>
-    <message><source>Lebensmittel entfernen</source><translation>Remove food</translation></message>
-    <message><source>Spaltengröße:</source><translation>Column size:</translation></message>
+    <message><source>Lebensmittel &amp;entfernen</source><translation>&amp;Remove food</translation></message>
+    <message><source>&amp;Spaltengröße:</source><translation>Column &amp;size:</translation></message>
     <message><source>Spaltenbreite und Zeilenhöhe</source><translation>Column width and row height</translation></message>
-    <message><source>Drucken …</source><translation>Print …</translation></message>
     <message><source>Die Menge wurde nicht geändert.</source><translation>The amount was not changed.</translation></message>
     <message><source>„%1“ ist keine Zahl. Bitte die Menge in Gramm eingeben, zum Beispiel 12,5.</source><translation>“%1” is not a number. Please enter the amount in grams, for example 12.5.</translation></message>
     <message><source>Eine Menge kann nicht negativ sein.</source><translation>An amount cannot be negative.</translation></message>
@@ -30,14 +29,14 @@
     <message><source>Sport</source><translation>Sport</translation></message>
     <message><source>Leerraum</source><translation>Space</translation></message>
     <message><source>Flexibler Leerraum</source><translation>Flexible space</translation></message>
-    <message><source>Verfügbare Symbole</source><translation>Available items</translation></message>
-    <message><source>In der Toolbar</source><translation>In the toolbar</translation></message>
-    <message><source>Hinzufügen →</source><translation>Add →</translation></message>
-    <message><source>← Entfernen</source><translation>← Remove</translation></message>
-    <message><source>Nach vorne</source><translation>Move forward</translation></message>
-    <message><source>Nach hinten</source><translation>Move back</translation></message>
-    <message><source>Standard wiederherstellen</source><translation>Restore defaults</translation></message>
-    <message><source>Fertig</source><translation>Done</translation></message>
+    <message><source>Verfügbare &amp;Symbole</source><translation>Available &amp;items</translation></message>
+    <message><source>In der &amp;Toolbar</source><translation>In the &amp;toolbar</translation></message>
+    <message><source>&amp;Hinzufügen →</source><translation>&amp;Add →</translation></message>
+    <message><source>← &amp;Entfernen</source><translation>← &amp;Remove</translation></message>
+    <message><source>Nach &amp;vorne</source><translation>Move &amp;forward</translation></message>
+    <message><source>&amp;Nach hinten</source><translation>Move &amp;back</translation></message>
+    <message><source>Standard &amp;wiederherstellen</source><translation>Re&amp;store defaults</translation></message>
+    <message><source>&amp;Fertig</source><translation>&amp;Done</translation></message>
     <message><source>Lebensmittel in den Tagesplan</source><translation>Add Food to Daily Plan</translation></message>
 </context>
 </TS>

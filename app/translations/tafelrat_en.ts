@@ -20,8 +20,8 @@
     <message><source>Energieverteilung</source><translation>Energy split</translation></message>
     <message><source>Profilsuche</source><translation>Profile search</translation></message>
     <message><source>Eigenes Lebensmittel</source><translation>Own food</translation></message>
-    <message><source>Sichern</source><translation>Save</translation></message>
-    <message><source>Löschen</source><translation>Delete</translation></message>
+    <message><source>&amp;Sichern</source><translation>&amp;Save</translation></message>
+    <message><source>&amp;Löschen</source><translation>&amp;Delete</translation></message>
     <message><source>Energie (kcal)</source><translation>Energy (kcal)</translation></message>
     <message><source>Energie (kJ)</source><translation>Energy (kJ)</translation></message>
     <message><source>Eiweiß</source><translation>Protein</translation></message>
@@ -51,7 +51,6 @@
     <message><source>Broteinheiten</source><translation>Bread units</translation></message>
     <message><source>Kohlenhydrateinheiten</source><translation>Carbohydrate units</translation></message>
     <message><source>Neues Lebensmittel</source><translation>New food</translation></message>
-    <message><source>Name</source><translation>Name</translation></message>
     <message><source>Inhaltstoffe in </source><translation>Contents in </translation></message>
     <message><source>% der Zufuhr in </source><translation>% of daily intake in </translation></message>
     <message><source>BE und Relationen in </source><translation>Bread units and relations in </translation></message>

@@ -2,6 +2,7 @@
 // and 100,000 foods: reading the CSV, reading and converting it from its file, and the whole
 // import as the user runs it (the import tool in a data home of its own), with its peak memory.
 // The table comes from $TAFELRAT_SCHWEIZ_CSV; without it the benchmarks skip.
+// bench_import --csv N FILE writes the table of N foods to FILE instead.
 #include "CsvReader.h"
 #include "Kindprozess.h"
 #include "SchweizerImport.h"
@@ -12,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -149,6 +153,16 @@ BENCHMARK(importLesen)->Apply(groessen);
 BENCHMARK(importWerkzeug)->Apply(groessen)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
+    // bench_import --csv N FILE: writes the table of N foods to FILE, to time the import by hand.
+    if (argc == 4 && std::string_view(argv[1]) == "--csv") {
+        if (Testbestand::schweizerTabelle().isEmpty()) {
+            std::fprintf(stderr, "no Swiss table: set TAFELRAT_SCHWEIZ_CSV\n");
+            return 1;
+        }
+        const QString ziel = QString::fromLocal8Bit(argv[3]);
+        QFile::remove(ziel);
+        return QFile::copy(datei(std::atoi(argv[2])), ziel) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (!Testbestand::schweizerTabelle().isEmpty())
         for (int n : {1000, 10000, 100000})

@@ -4,12 +4,44 @@
 
 #include <QIODevice>
 
+#include <bit>
 #include <cstring>
 
 namespace {
 
 constexpr qint64 leseStueck = 1024 * 1024;
 const QByteArray bom = "\xEF\xBB\xBF";
+
+// Eight bytes at a time, as one word: where a byte has a given value, and whether any byte is
+// beyond ASCII. The lowest marked byte of a word is always right.
+constexpr quint64 einsen = 0x0101010101010101ULL;
+constexpr quint64 hohe = 0x8080808080808080ULL;
+
+quint64 wort(const uchar* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+quint64 gleich(quint64 w, uchar c) {
+    const quint64 x = w ^ (einsen * c);
+    return (x - einsen) & ~x & hohe;
+}
+
+// Bytes that end an unquoted field or are out of place in it.
+bool besonders(uchar c) {
+    return c == ',' || c == '\n' || c == '\r' || c == '"';
+}
+
+bool nurAscii(const uchar* p, qsizetype n) {
+    quint64 oder = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        oder |= wort(p + i);
+    for (; i < n; ++i)
+        oder |= p[i];
+    return (oder & hohe) == 0;
+}
 
 } // namespace
 
@@ -111,15 +143,13 @@ void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column)
         field = QString();
     field.resize(bytes.size());
     QChar* const ziel = field.data();
-    const char* const quelle = bytes.data();
-    qsizetype i = 0;
-    while (i < bytes.size() && uchar(quelle[i]) < 0x80) {
-        ziel[i] = QLatin1Char(quelle[i]);
-        ++i;
-    }
-    if (i == bytes.size())
+    const uchar* const quelle = reinterpret_cast<const uchar*>(bytes.data());
+    if (nurAscii(quelle, bytes.size())) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            ziel[i] = QChar(char16_t(quelle[i]));
         return;
-    const QChar* const ende = m_decoder.appendToBuffer(ziel + i, bytes.sliced(i));
+    }
+    const QChar* const ende = m_decoder.appendToBuffer(ziel, bytes);
     if (m_decoder.hasError())
         fail(column, lokalisiert(QStringLiteral("Der Text ist kein gültiges UTF-8")));
     field.truncate(ende - ziel);
@@ -127,13 +157,19 @@ void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column)
 
 void CsvReader::unquotedField(QString& field, qsizetype column) {
     const qsizetype start = m_pos;
-    const char* const data = m_text.data();
+    const uchar* const data = reinterpret_cast<const uchar*>(m_text.data());
+    const qsizetype size = m_text.size();
     qsizetype end = start;
-    // Bytes that end a field or are out of place in it; everything else is the field's.
-    const auto besonders = [](char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; };
-    while (end < m_text.size() && !besonders(data[end]))
+    for (; end + 8 <= size; end += 8) {
+        const quint64 w = wort(data + end);
+        if (const quint64 t = gleich(w, ',') | gleich(w, '\n') | gleich(w, '\r') | gleich(w, '"')) {
+            end += std::countr_zero(t) / 8;
+            break;
+        }
+    }
+    while (end < size && !besonders(data[end]))
         ++end;
-    if (end < m_text.size() && data[end] == '"') {
+    if (end < size && data[end] == '"') {
         m_pos = end;
         fail(column, lokalisiert(QStringLiteral(
                          "Anführungszeichen mitten in einem Feld ohne Anführungszeichen")));

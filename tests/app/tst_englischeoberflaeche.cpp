@@ -11,6 +11,7 @@
 #include "Programmmenue.h"
 #include "Rechnerfenster.h"
 #include "Rechnermenue.h"
+#include "Tastatur.h"
 #include "Uebersetzungen.h"
 
 #include <QAbstractButton>
@@ -152,6 +153,22 @@ private slots:
             }
         }
         QVERIFY2(gefunden.isEmpty(), qPrintable(gefunden.join(QStringLiteral(" | "))));
+
+        // The English mnemonics are given once in each window, page by page, the save box's
+        // beside the menus.
+        f.sichernBoxknopf->click();
+        QStringList doppelt;
+        for (QWidget* w : std::as_const(fenster)) {
+            w->show();
+            const QList<QTabWidget*> ansichten = w->findChildren<QTabWidget*>();
+            for (QTabWidget* ansicht : ansichten)
+                for (int i = 0; i < ansicht->count(); ++i) {
+                    ansicht->setCurrentIndex(i);
+                    doppelt << Tastatur::doppelteKuerzel(w);
+                }
+            doppelt << Tastatur::doppelteKuerzel(w);
+        }
+        QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(QStringLiteral(" | "))));
     }
 };
 

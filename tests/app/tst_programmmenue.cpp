@@ -11,6 +11,7 @@
 #include "Planmodul.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
+#include "Tastatur.h"
 #include "Testsprache.h"
 
 #include <QAction>
@@ -113,6 +114,12 @@ private slots:
         QCOMPARE(titel,
                  jeSprache("Datei Bearbeiten Ansicht Fenster Hilfe", "File Edit View Window Help")
                      .split(QLatin1Char(' ')));
+
+        // The save box's buttons take no menu's letter.
+        zeigen(c);
+        c.fenster()->sichernBoxknopf->click();
+        QVERIFY2(Tastatur::doppelteKuerzel(c.fenster()).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(c.fenster()).join(" | ")));
     }
 
     void everyCommandHasItsShortcut() {

@@ -9,10 +9,13 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planzugang.h"
+#include "Tastatur.h"
 #include "Testlebensmittel.h"
+#include "Testsprache.h"
 #include "Werkzeugleiste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -27,6 +30,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+using Testsprache::jeSprache;
 
 namespace {
 
@@ -172,7 +177,7 @@ class EigenesLebensmitteltest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase() { Testsprache::einstellen(); }
 
     void init() {
         const QString xdg = m_home.path() + QLatin1Char('/') + QTest::currentTestFunction();
@@ -216,12 +221,12 @@ private slots:
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
-        QCOMPARE(text("proteinfeld"), QStringLiteral("12,0"));
+        QCOMPARE(text("proteinfeld"), jeSprache("12,0", "12.0"));
         QVERIFY(!feld("proteinfeld")->isHidden());
         QVERIFY(feld("fettfeld")->isHidden());
         QCOMPARE(feld<QSlider>("lebensmittelmenge3")->value(), 100);
         QCOMPARE(feld<QLabel>("anzeigelebensmittelmenge")->text(),
-                 QStringLiteral("Inhaltstoffe in 100 gramm"));
+                 jeSprache("Inhaltstoffe in 100 gramm", "Contents in 100 g"));
         QVERIFY(feld<QPushButton>("sichernknopf")->isEnabled());
 
         const Lebensmittelverzeichnis datei = dateiinhalt();
@@ -260,19 +265,21 @@ private slots:
         QTest::addColumn<QString>("protein");
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("hinweis");
+        const QString keinName = jeSprache("Bitte einen Namen eingeben", "Please enter a name");
         QTest::newRow("no name") << ""
                                  << "12"
-                                 << ""
-                                 << "Bitte einen Namen eingeben";
+                                 << "" << keinName;
         QTest::newRow("blank name") << "  "
                                     << "12"
-                                    << ""
-                                    << "Bitte einen Namen eingeben";
+                                    << "" << keinName;
+        // The field is named by its caption, without the mark of its mnemonic.
         QTest::newRow("text for a number")
             << "Quark"
             << "zwoelf"
-            << "Im Feld „Eiweiß (g)“ steht keine Zahl."
-            << "Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde nichts gesichert.";
+            << jeSprache("Im Feld „Eiweiß (g)“ steht keine Zahl.",
+                         "The field “Protein (g)” does not hold a number.")
+            << jeSprache("Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde nichts gesichert.",
+                         "Please enter a number, for example 12.5. Nothing was saved.");
     }
     void badSheetInputSavesNothing() {
         QFETCH(QString, name);
@@ -283,11 +290,63 @@ private slots:
         QCOMPARE(m_meldungen.size(), 1);
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
-        QCOMPARE(m_meldungen[0].knoepfe, QStringList{"ok"});
+        QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
         QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
+    }
+
+    void keyboardThroughTheSheetAndTheSaveBox() {
+        m_c->Fenster();
+        QDialog* sheet = f().einfenster;
+        sheet->activateWindow();
+        QTRY_VERIFY(sheet->isActiveWindow());
+        // Down the form and on to its two buttons, and back; each caption's mnemonic puts the
+        // cursor into its field.
+        QStringList runde = {"EingabeFensterfeldB"};
+        for (const char* stamm : Hauptfenster::naehrstoffe)
+            runde << QStringLiteral("EingabeFenster%1feld").arg(QLatin1String(stamm));
+        runde << "EingabeFensteruebergewicht"
+              << "EingabeFensterdiabetes"
+              << "EingabeFenstergicht"
+              << "EingabeFensterhkk"
+              << "schliessenknopf"
+              << "uebernehmenknopf"
+              << "EingabeFensterfeldA";
+        QCOMPARE(Tastatur::runde(feld("EingabeFensterfeldA")), runde);
+        QCOMPARE(Tastatur::runde(feld("EingabeFensterfeldA"), Qt::Key_Backtab),
+                 Tastatur::umgekehrt(runde));
+        QVERIFY2(Tastatur::doppelteKuerzel(sheet).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(sheet).join(" | ")));
+        QVERIFY2(Tastatur::ohneKuerzel(sheet).isEmpty(),
+                 qPrintable(Tastatur::ohneKuerzel(sheet).join(" ")));
+        // Ending in the name field.
+        const QStringList felder = runde.mid(0, runde.size() - 3) << "EingabeFensterfeldA";
+        for (const QString& name : felder) {
+            Tastatur::druecken(sheet->findChild<QWidget*>(name));
+            QCOMPARE(Tastatur::name(QApplication::focusWidget()), name);
+        }
+
+        // Return takes the food over, Escape closes the sheet.
+        QTest::keyClicks(QApplication::focusWidget(), "Quark");
+        Tastatur::druecken(feld("EingabeFensterfeldB"));
+        QTest::keyClicks(QApplication::focusWidget(), "70");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!sheet->isVisible());
+
+        // In the main window the save box opens and saves by its mnemonics.
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        Tastatur::druecken(feld<QPushButton>("sichernBoxknopf"));
+        QTRY_VERIFY(f().sichernBox->isVisible());
+        QVERIFY2(Tastatur::doppelteKuerzel(&f()).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(&f()).join(" | ")));
+        tippen("fettfeld", "1");
+        Tastatur::druecken(feld<QPushButton>("sichernknopf"));
+        QTRY_COMPARE(m_c->KundenDictionary["Quark"].fett(), 1.f);
     }
 
     void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
@@ -306,8 +365,8 @@ private slots:
         QCOMPARE(f().DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
         QVERIFY(feld<QPushButton>("loeschenknopf")->isEnabled());
         QVERIFY(!feld("bsfeld")->isHidden()); // every field shows, 0 too
-        QCOMPARE(text("bsfeld"), QStringLiteral("0,0"));
-        QCOMPARE(text("fefeld"), QStringLiteral("0,12"));
+        QCOMPARE(text("bsfeld"), jeSprache("0,0", "0.0"));
+        QCOMPARE(text("fefeld"), jeSprache("0,12", "0.12"));
         tippen("fettfeld", "11,5");
         tippen("uebergewichtfeld", "-");
         knopf("sichernknopf");
@@ -342,8 +401,11 @@ private slots:
         tippen("kafeld", "viel");
         knopf("sichernknopf");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_meldungen[0].informativ, QStringLiteral("Bitte einen Namen eingeben"));
-        QCOMPARE(m_meldungen[1].text, QStringLiteral("Im Feld „Kalium (mg)“ steht keine Zahl."));
+        QCOMPARE(m_meldungen[0].informativ,
+                 jeSprache("Bitte einen Namen eingeben", "Please enter a name"));
+        QCOMPARE(m_meldungen[1].text,
+                 jeSprache("Im Feld „Kalium (mg)“ steht keine Zahl.",
+                           "The field “Potassium (mg)” does not hold a number."));
         QCOMPARE(m_c->KundenArray.size(), 2);
         QVERIFY(m_plan.gesichert.isEmpty());
 
@@ -361,11 +423,12 @@ private slots:
         klicken(1, 0); // Apfelkuchen
         m_c->LoescheneigeneLM();
         QCOMPARE(m_meldungen.size(), 1);
-        QCOMPARE(m_meldungen[0].text, QStringLiteral("Achtung !"));
-        QCOMPARE(m_meldungen[0].informativ,
-                 QStringLiteral(
-                     "Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  "));
-        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{"Nein", "Ja"}));
+        QCOMPARE(m_meldungen[0].text, jeSprache("Achtung !", "Attention!"));
+        QCOMPARE(
+            m_meldungen[0].informativ,
+            jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
+                      "Do you really want to delete this food of your own for good?"));
+        QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
         QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
@@ -388,11 +451,12 @@ private slots:
         m_c->LoescheneigeneLM();
         QCOMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].text,
-                 QStringLiteral("Achtung !  Sie koennen nur eigene Lebensmittel loeschen !"));
+                 jeSprache("Achtung !  Sie koennen nur eigene Lebensmittel loeschen !",
+                           "Attention! You can delete only foods of your own!"));
         QCOMPARE(m_meldungen[0].informativ,
-                 QStringLiteral("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen "
-                                "aus "));
-        QCOMPARE(m_meldungen[0].knoepfe, QStringList{"ok"});
+                 jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
+                           "Please first choose one of your own foods to delete."));
+        QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
         QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QCOMPARE(m_c->Dictionary.size(), 3);
     }
@@ -421,11 +485,11 @@ private slots:
         QCOMPARE(korrigiert.fett(), 11.5f);
         vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
-        QCOMPARE(plantabelle->index(0, 4).data().toString(), QStringLiteral("11,5"));
+        QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);
-        QCOMPARE(m_meldungen[0].knoepfe, (QStringList{"Nein", "Ja"}));
+        QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
         QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
         QVERIFY(planinhalt().contains("Apfelkuchen"));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));

@@ -1,6 +1,6 @@
 // Foods reach the plan from the food browser: dragged from the food table into the plan
 // table, or handed over from the toolbar. Runs on a small imported database with English
-// names, so that a food's key and its shown name differ.
+// names, in German and in English, where a food's key and its shown name differ.
 #include "AppController.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
@@ -10,6 +10,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Testsprache.h"
 #include "Werkzeugleiste.h"
 #include "Ziehenundablegen.h"
 
@@ -37,6 +38,14 @@ Datenmodul lebensmittel(const QString& name, float kal) {
     d.setName(name);
     d.setkal(kal);
     return d;
+}
+
+// The name a database food is shown under in the language of the run.
+QString n(const char* schluessel) {
+    static const QHash<QString, QString> englisch = {
+        {"Apfel", "Apple"}, {"Milch", "Milk"}, {"Zucker", "Sugar"}};
+    const QString k = QString::fromUtf8(schluessel);
+    return Testsprache::englisch() ? englisch.value(k, k) : k;
 }
 
 } // namespace
@@ -68,15 +77,14 @@ class Planweitergabetest : public QObject {
         QVERIFY(a);
         QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
     }
-    void starten(QLocale locale) {
-        QLocale::setDefault(locale);
-        setLebensmittelnamen({}); // the browser sets the English names only for English
+    void starten() {
         m_c = std::make_unique<AppController>();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
 
 private slots:
+    void initTestCase() { Testsprache::einstellen(); }
     void init() {
         qputenv("XDG_DATA_HOME",
                 (m_home.path() + QLatin1Char('/') + QTest::currentTestFunction()).toUtf8());
@@ -101,10 +109,10 @@ private slots:
     }
 
     void dragCarriesTheKeyOfTheCellsFood() {
-        starten(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        starten();
         QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "ap");
-        const int apfel = zeileMit(0, "Apple");
-        const int treffer = zeileMit(2, "Apple");
+        const int apfel = zeileMit(0, n("Apfel"));
+        const int treffer = zeileMit(2, n("Apfel"));
         QVERIFY(apfel >= 0 && treffer >= 0);
         QCOMPARE(ziehen(tabelle(), zelle(0, apfel)), QStringLiteral("Apfel"));
         QCOMPARE(ziehen(tabelle(), zelle(2, treffer)), QStringLiteral("Apfel"));
@@ -114,15 +122,15 @@ private slots:
         QCOMPARE(ziehen(tabelle(), zelle(2, zeileMit(2, "-"))), QStringLiteral("-"));
         // Below the end of the own foods and of the hits there is nothing to drag.
         QCOMPARE(ziehen(tabelle(), zelle(1, 1)), std::nullopt);
-        f().findChild<QLineEdit*>("suchfeld")->setText("milk");
+        f().findChild<QLineEdit*>("suchfeld")->setText(n("Milch"));
         QCOMPARE(ziehen(tabelle(), zelle(2, 2)), std::nullopt);
     }
 
     void draggedFoodLandsInThePlan() {
-        starten(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        starten();
         werkzeug("plan1");
-        QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "milk");
-        const std::optional<QString> treffer = ziehen(tabelle(), zelle(2, zeileMit(2, "Milk")));
+        QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), n("Milch").toLower());
+        const std::optional<QString> treffer = ziehen(tabelle(), zelle(2, zeileMit(2, n("Milch"))));
         QVERIFY(treffer);
         QVERIFY(ablegen(plantabelle(),
                         ablagepunkt(plantabelle(), Ablageort::UnterDieLetzteZeile, 0), *treffer));
@@ -132,22 +140,22 @@ private slots:
                         *eigenes));
         QCOMPARE(plan().PlanArray, (QStringList{"Apfelkuchen", "Milch"}));
         const QAbstractItemModel* m = plantabelle()->model();
-        QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Milk"));
+        QCOMPARE(m->index(1, 0).data().toString(), n("Milch"));
         QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("100"));
     }
 
     void toolbarHandsTheShownFoodOverOnceAtTheEnd() {
-        starten(QLocale(QLocale::German, QLocale::Germany));
-        // With a search, the food also stands among the hits under its shown name, which in
-        // German is its key: it is handed over from both lists and still stands once.
+        starten();
+        // With a search, a food also stands among the hits under its shown name: it is handed
+        // over from either list and still stands once.
         QTest::keyClicks(f().findChild<QLineEdit*>("suchfeld"), "a");
-        klicken(0, zeileMit(0, "Milch"));
+        klicken(0, zeileMit(0, n("Milch")));
         werkzeug("export");
         QVERIFY(plan().planfenster()->isVisible());
-        klicken(0, zeileMit(0, "Apfel"));
+        klicken(2, zeileMit(2, n("Apfel")));
         werkzeug("export");
         QVERIFY(plan().mengeAendern(0, QStringLiteral("250")));
-        klicken(0, zeileMit(0, "Milch"));
+        klicken(0, zeileMit(0, n("Milch")));
         werkzeug("export");
         QCOMPARE(plan().PlanArray, (QStringList{"Apfel", "Milch"}));
         QCOMPARE(plan().mengenarray, (QList<float>{100, 100}));
@@ -155,7 +163,7 @@ private slots:
     }
 
     void planButtonTwiceShowsTheSameWindow() {
-        starten(QLocale(QLocale::German, QLocale::Germany));
+        starten();
         QSignalSpy erstellt(m_c.get(), &AppController::planmodulErstellt);
         werkzeug("plan1");
         QWidget* fenster = plan().planfenster();

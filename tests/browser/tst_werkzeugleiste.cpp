@@ -3,15 +3,20 @@
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
+#include "Tastatur.h"
+#include "Testsprache.h"
 #include "Toolbaranpassung.h"
 #include "Werkzeugleiste.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+using Testsprache::jeSprache;
 
 namespace {
 
@@ -54,7 +59,7 @@ private slots:
     void initTestCase() {
         // Before anything reads the preferences, which keep their location for the process.
         qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Testsprache::einstellen();
         Meldung::setAntwortgeber([](const Meldung::Inhalt&) { return 0; });
     }
     void init() {
@@ -70,18 +75,22 @@ private slots:
                  (QStringList{"plan1", "space", "drucken", "space", "export", "space", "bildschirm",
                               "space", "neu", "space", "loeschen", "space", "flexibleSpace",
                               "customize"}));
-        const QList<std::pair<const char*, const char*>> beschriftungen = {
-            {"plan1", "Planmodul"},    {"drucken", "Drucken"}, {"export", "LM anPlanmodul"},
-            {"bildschirm", "Ansicht"}, {"neu", "Neues LM"},    {"loeschen", "LM loeschen"},
-            {"customize", "Anpassen"}};
+        const QList<std::pair<const char*, QString>> beschriftungen = {
+            {"plan1", jeSprache("Planmodul", "Plan")},
+            {"drucken", jeSprache("Drucken", "Print")},
+            {"export", jeSprache("LM anPlanmodul", "Food to plan")},
+            {"bildschirm", jeSprache("Ansicht", "View")},
+            {"neu", jeSprache("Neues LM", "New food")},
+            {"loeschen", jeSprache("LM loeschen", "Delete food")},
+            {"customize", jeSprache("Anpassen", "Customise")}};
         for (const auto& [kennung, text] : beschriftungen) {
             const QAction* a = c.toolbar->findChild<QAction*>(kennung);
-            QCOMPARE(a->text(), QString::fromUtf8(text));
+            QCOMPARE(a->text(), text);
             QVERIFY2(!a->icon().isNull(), kennung);
             QVERIFY(a->isEnabled());
         }
         QCOMPARE(c.toolbar->findChild<QAction*>("export")->toolTip(),
-                 QStringLiteral("Lebensmittel an Planmodul"));
+                 jeSprache("Lebensmittel an Planmodul", "Food to the plan"));
     }
 
     void pageItemShowsTheNextPage() {
@@ -98,8 +107,16 @@ private slots:
         QCOMPARE(kennungen(d->verfuegbar),
                  (QStringList{"plan1", "space", "drucken", "export", "bildschirm", "neu",
                               "loeschen", "flexibleSpace", "customize"}));
+        QStringList namen;
+        for (int i = 0; i < d->verfuegbar->count(); ++i)
+            namen << d->verfuegbar->item(i)->text();
+        QCOMPARE(namen, jeSprache("Planmodul|Leerraum|Drucken|Lebensmittel an Planmodul|Ansicht|"
+                                  "Neues LM|LM loeschen|Flexibler Leerraum|Toolbar anpassen",
+                                  "Plan|Space|Print|Food to the plan|View|New food|Delete food|"
+                                  "Flexible space|Customise toolbar")
+                            .split('|'));
         QCOMPARE(kennungen(d->aktuell), Werkzeugleiste::toolbarDefaultItemIdentifiers());
-        QCOMPARE(d->windowTitle(), QStringLiteral("Toolbar anpassen"));
+        QCOMPARE(d->windowTitle(), jeSprache("Toolbar anpassen", "Customise toolbar"));
         // Opening it again shows the same dialog.
         QCOMPARE(anpassungOeffnen(c), d);
         QCOMPARE(c.fenster()->findChildren<Toolbaranpassung*>().size(), 1);
@@ -134,6 +151,42 @@ private slots:
         }
         AppController c;
         QCOMPARE(c.toolbar->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+    }
+
+    void keyboardThroughTheDialog() {
+        AppController c;
+        c.fenster()->show();
+        Toolbaranpassung* d = anpassungOeffnen(c);
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        // With an item chosen on either side, every button is a stop, left to right, then the
+        // row below; the labels' mnemonics lead into the lists.
+        waehlen(d->verfuegbar, "space");
+        waehlen(d->aktuell, "drucken");
+        const QStringList runde = {"hinzufuegen", "entfernen", "nachOben", "nachUnten",
+                                   "aktuell",     "standard",  "fertig",   "verfuegbar"};
+        QCOMPARE(Tastatur::runde(d->verfuegbar), runde);
+        QCOMPARE(Tastatur::runde(d->verfuegbar, Qt::Key_Backtab), Tastatur::umgekehrt(runde));
+        QVERIFY2(Tastatur::doppelteKuerzel(d).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(d).join(" | ")));
+        QVERIFY2(Tastatur::ohneKuerzel(d).isEmpty(),
+                 qPrintable(Tastatur::ohneKuerzel(d).join(" ")));
+        for (QWidget* liste : {d->aktuell, d->verfuegbar}) {
+            Tastatur::druecken(liste);
+            QCOMPARE(QApplication::focusWidget(), liste);
+        }
+        // A button's mnemonic presses it: "drucken" moves one back.
+        Tastatur::druecken(d->nachUnten);
+        QTRY_COMPARE(c.toolbar->anordnung().indexOf("drucken"), 3);
+
+        // Return in a list is "Fertig"; so is Escape.
+        QTest::keyClick(d->verfuegbar, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(anpassungOeffnen(c), d);
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
     }
 
     void anItemStandsOnceOnlySpacesRepeat() {

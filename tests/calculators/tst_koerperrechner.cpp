@@ -7,9 +7,11 @@
 #include "Planuebergabe.h"
 #include "Rechnerfenster.h"
 #include "Rechnermenue.h"
+#include "Tastatur.h"
 #include "Zahlfeld.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -566,6 +568,60 @@ private slots:
         ziehen(f.zieher, 100, 0, 1);
         QCOMPARE(f.alkgramm->text(), QStringLiteral("30,0"));
         QCOMPARE(f.geschlecht->text(), QStringLiteral("Mann")); // the limits go by this text
+    }
+
+    void tastaturGehtDurchJedeSeite_data() {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<QStringList>("runde");
+        QTest::addColumn<QStringList>("mitKuerzel");
+        QTest::newRow("Körpermaße")
+            << "koerpermasse" << true
+            << QStringList{"gewichtn",    "gewicht", "groessen",      "groesse",      "hueftn",
+                           "hueftumfang", "taillen", "taillenumfang", "metrikeinaus", "seiten"}
+            << QStringList{"gewicht", "groesse", "hueftumfang", "taillenumfang", "metrikeinaus"};
+        // Pounds, feet and inches only show: the sliders take the keys and the mnemonics.
+        QTest::newRow("imperial") << "koerpermasse" << false
+                                  << QStringList{"gewichtn",     "groessen", "hueftn",
+                                                 "hueftumfang",  "taillen",  "taillenumfang",
+                                                 "metrikeinaus", "seiten"}
+                                  << QStringList{"gewichtn", "groessen", "hueftumfang",
+                                                 "taillenumfang"};
+        QTest::newRow("Energiebedarf")
+            << "energie" << true
+            << QStringList{"mann", "arbeitleicht", "alter", "gewichtredu", "seiten"}
+            << QStringList{"mann",         "frau",  "arbeitleicht", "arbeitmittel",
+                           "arbeitschwer", "alter", "gewichtredu"};
+        QTest::newRow("Alkohol") << "alkohol" << true << QStringList{"alkohol", "zieher", "seiten"}
+                                 << QStringList{"alkohol", "zieher"};
+        QTest::newRow("Sport") << "sport" << true << QStringList{"sport", "seiten"}
+                               << QStringList{"sport"};
+    }
+    // Tab goes from the tabs through the page's inputs as they stand, Shift+Tab back; every
+    // mnemonic stands once and puts the cursor into its control.
+    void tastaturGehtDurchJedeSeite() {
+        QFETCH(QString, seite);
+        QFETCH(bool, metrisch);
+        QFETCH(QStringList, runde);
+        QFETCH(QStringList, mitKuerzel);
+        AnthroController c;
+        Rechnerfenster& f = *c.fenster();
+        if (!metrisch)
+            klicken(f.metrikeinaus);
+        zeigen(f);
+        f.seiten->setCurrentWidget(f.findChild<QWidget*>(seite));
+        QCOMPARE(Tastatur::runde(f.seiten), runde);
+        QCOMPARE(Tastatur::runde(f.seiten, Qt::Key_Backtab), Tastatur::umgekehrt(runde));
+        QVERIFY2(Tastatur::doppelteKuerzel(&f).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(&f).join(" | ")));
+        QVERIFY2(Tastatur::ohneKuerzel(&f).isEmpty(),
+                 qPrintable(Tastatur::ohneKuerzel(&f).join(" ")));
+        for (const QString& name : mitKuerzel) {
+            // Within the page: two pages are named as their combo boxes.
+            QWidget* w = f.seiten->currentWidget()->findChild<QWidget*>(name);
+            Tastatur::druecken(w);
+            QCOMPARE(Tastatur::name(QApplication::focusWidget()), name);
+        }
     }
 
     void fenstermenue() {

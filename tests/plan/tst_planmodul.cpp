@@ -7,9 +7,11 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Plantabelle.h"
+#include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Ziehenundablegen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -284,6 +286,78 @@ private slots:
         QCOMPARE(t->model()->rowCount(), 2);
         QVERIFY(!gespeicherterPlan().contains("Brot"));
         QCOMPARE(gespeicherterPlan().size(), 2);
+    }
+
+    void returnOpensTheAmountAndDelRemovesTheEntry() {
+        auto p = neuerPlan();
+        planAnlegen(*p, {"Apfel", "Brot", "Milch"});
+        Planfenster& f = zeigen(*p);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTableView* t = f.PlanTabelle;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(1, spalte("name"))).center());
+        // Return on the name opens the row's amount; Del and Escape in it touch no entry.
+        QTest::keyClick(t, Qt::Key_Return);
+        QPointer<QLineEdit> editor = t->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(t->currentIndex(), t->model()->index(1, spalte("menge")));
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(p->PlanArray.size(), 3);
+        QTest::keyClick(t, Qt::Key_Enter, Qt::KeypadModifier);
+        editor = t->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "250");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(p->mengenarray, (QList<float>{100, 250, 100}));
+
+        // Back in the table, Return opens nothing more; an arrow key and Del remove the row
+        // above.
+        QCOMPARE(QApplication::focusWidget(), t);
+        QTest::keyClick(t, Qt::Key_Up);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(p->PlanArray, (QStringList{"Brot", "Milch"}));
+        QVERIFY(!gespeicherterPlan().contains("Apfel"));
+    }
+
+    void keyboardGoesThroughTheWindowInOrder() {
+        auto p = neuerPlan();
+        Planfenster& f = zeigen(*p);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto seite = [&f](const char* name) {
+            f.boxinhalt->setCurrentWidget(f.findChild<QWidget*>(QLatin1String(name)));
+        };
+        // Tab leaves the table for the evaluation, then the controls below it; of the
+        // evaluation's fields only the two inputs are stops.
+        seite("gewichtsprognoseseite");
+        const QStringList runde = {
+            "boxinhalt",         "Tage",         "Wunschaenderung", "Lebensmittelentfernen",
+            "tabgroesseaendern", "druckenknopf", "PlanTabelle"};
+        QCOMPARE(Tastatur::runde(f.PlanTabelle), runde);
+        QCOMPARE(Tastatur::runde(f.PlanTabelle, Qt::Key_Backtab), Tastatur::umgekehrt(runde));
+        QVERIFY2(Tastatur::doppelteKuerzel(&f).isEmpty(),
+                 qPrintable(Tastatur::doppelteKuerzel(&f).join(" | ")));
+        QVERIFY2(Tastatur::ohneKuerzel(&f).isEmpty(),
+                 qPrintable(Tastatur::ohneKuerzel(&f).join(" ")));
+        for (QWidget* w :
+             {static_cast<QWidget*>(f.tabgroesseaendern), f.findChild<QWidget*>("Tage"),
+              f.findChild<QWidget*>("Wunschaenderung")}) {
+            Tastatur::druecken(w);
+            QCOMPARE(QApplication::focusWidget(), w);
+        }
+        QSignalSpy angefordert(p.get(), &Planmodul::druckenAngefordert);
+        Tastatur::druecken(f.druckenknopf);
+        QTRY_COMPARE(angefordert.size(), 1);
+
+        seite("tagesbedarfseite");
+        QCOMPARE(Tastatur::runde(f.PlanTabelle),
+                 (QStringList{"boxinhalt", "Lebensmittelentfernen", "tabgroesseaendern",
+                              "druckenknopf", "PlanTabelle"}));
     }
 
     void planComesBackInCaseInsensitiveOrderWithItsAmounts() {
