@@ -91,10 +91,17 @@ Sperre::Sperre(int wartenMs) {
     const QByteArray pfad =
         QFile::encodeName(Datenordner::ordner() + QStringLiteral("Import.lock"));
     m_fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        m_grund = systemfehler(QFile::decodeName(pfad));
         return;
+    }
     for (int gewartet = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; gewartet += 50) {
         if (errno != EWOULDBLOCK || gewartet >= wartenMs) {
+            m_grund = errno == EWOULDBLOCK
+                          ? lokalisiert(QStringLiteral("Ein anderer Import in %1 ist noch nicht "
+                                                       "fertig"))
+                                .arg(Datenordner::ordner())
+                          : systemfehler(QFile::decodeName(pfad));
             ::close(m_fd);
             m_fd = -1;
             return;

@@ -26,9 +26,12 @@ public:
     Sperre(const Sperre&) = delete;
     Sperre& operator=(const Sperre&) = delete;
     explicit operator bool() const { return m_fd >= 0; }
+    // Why the lock was not taken.
+    const QString& grund() const { return m_grund; }
 
 private:
     int m_fd = -1;
+    QString m_grund;
 };
 
 // Removes what an import cut short leaves and puts back an import set aside for a switch that

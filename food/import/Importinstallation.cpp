@@ -17,11 +17,6 @@ QString fehlschlag(const QString& grund) {
         .arg(grund);
 }
 
-QString andererImport() {
-    return lokalisiert(QStringLiteral("Ein anderer Import in %1 ist noch nicht fertig"))
-        .arg(Datenordner::ordner());
-}
-
 } // namespace
 
 QByteArray namensdatei(const Lebensmittelverzeichnis& daten,
@@ -42,7 +37,7 @@ std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
                               .arg(Datenordner::ordner()));
     const Importablage::Sperre sperre(10000);
     if (!sperre)
-        return fehlschlag(andererImport());
+        return fehlschlag(sperre.grund());
     Importablage::aufraeumen(sperre);
 
     // Both files complete in a folder of their own, which then takes the old one's place.
@@ -74,7 +69,8 @@ std::optional<QString> zurueckZurEingebauten() {
         return std::nullopt;
     const Importablage::Sperre sperre(10000);
     if (!sperre)
-        return andererImport();
+        return lokalisiert(QStringLiteral("%1 lässt sich nicht entfernen: %2"))
+            .arg(Importablage::ordner().chopped(1), sperre.grund());
     Importablage::aufraeumen(sperre);
     return Importablage::entfernen(sperre);
 }

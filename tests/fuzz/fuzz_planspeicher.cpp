@@ -52,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
         Meldung::setAntwortgeber([](const Meldung::Inhalt&) { return 0; });
+        // The plan logs every file it sets aside; at thousands of inputs a second that is noise.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return true;
     }();
     PRUEFEN(bereit);
