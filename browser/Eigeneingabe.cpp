@@ -1,5 +1,7 @@
 #include "Eigeneingabe.h"
 
+#include "Dezimalzahl.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -19,9 +21,13 @@ std::optional<float> zahl(const QString& text, const QLocale& locale) {
             return std::nullopt;
         QString punkt = t;
         punkt.replace(QLatin1Char(','), QLatin1Char('.'));
-        wert = QLocale::c().toFloat(punkt, &ok);
+        // A number too small to hold is 0, one too large is refused below.
+        const std::optional<double> d = dezimalzahl(punkt.toStdString());
+        if (!d)
+            return std::nullopt;
+        wert = float(*d);
     }
-    if (!ok || !std::isfinite(wert))
+    if (!std::isfinite(wert))
         return std::nullopt;
     return wert;
 }

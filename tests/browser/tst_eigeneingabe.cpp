@@ -56,6 +56,9 @@ private slots:
                                            << "1.000,5" << false << 0.f;
         QTest::newRow("beyond float") << "de_DE"
                                       << "1e40" << false << 0.f;
+        QTest::newRow("too small to hold")
+            << "de_DE"
+            << "0," + QString(400, QLatin1Char('0')) + "1" << true << 0.f;
         QTest::newRow("nan") << "de_DE"
                              << "nan" << false << 0.f;
         QTest::newRow("infinity") << "de_DE"
