@@ -4,6 +4,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Lebensmittelarchiv.h"
+#include "food/Referenzvektor.h"
 
 #include <QTest>
 
@@ -13,16 +14,6 @@
 using namespace typedstream;
 
 namespace {
-
-const QByteArray vector13 =
-    QByteArray::fromHex("040b73747265616d747970656481e803840140848484134e534d757461626c65"
-                        "44696374696f6e6172790084840c4e5344696374696f6e617279008484084e53"
-                        "4f626a65637400858401690292848484084e53537472696e67019584012b026b"
-                        "3186928484840a446174656e6d6f64756c009592849798064d75737465728684"
-                        "0166009a019a83000020409a649a81fa009aff9a83cdcccc3d9a009a009a009a"
-                        "009a009a009a009a009a009a8300004c41928497980178869285928592858692"
-                        "849798026b3286928499929c9a009a009a009a009a009a009a009a009a009a00"
-                        "9a009a009a009a009a009a009a830000003f92859285928592858686");
 
 // Foods that take every kind of value: names like and unlike the key and none, whole, huge,
 // negative and non-finite floats, marks of every kind, non-ASCII text.
