@@ -18,9 +18,9 @@ void ausgeben(std::FILE* ziel, const QString& text) {
 
 Befehlszeile::Befehlszeile(const QString& beschreibung)
     : m_hilfe({QStringLiteral("h"), QStringLiteral("help")},
-              lokalisiert(QStringLiteral("Zeigt diese Hilfe."))),
+              QCoreApplication::translate("Tafelrat", "Zeigt diese Hilfe.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")},
-                lokalisiert(QStringLiteral("Zeigt die Version."))) {
+                QCoreApplication::translate("Tafelrat", "Zeigt die Version.")) {
     m_parser.setApplicationDescription(beschreibung);
     // Single-dash words are options of their own, as Qt's (-style, -reverse): read letter by
     // letter, -reverse would be taken for -v.
@@ -48,8 +48,9 @@ std::optional<int> Befehlszeile::auswerten(const QStringList& argumente, bool fe
 
 int Befehlszeile::falsch(const QString& grund) const {
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ausgeben(stderr, QStringLiteral("%1: %2\n%3\n")
-                         .arg(programm, grund,
-                              lokalisiert(QStringLiteral("Hilfe: %1 --help")).arg(programm)));
+    ausgeben(stderr,
+             QStringLiteral("%1: %2\n%3\n")
+                 .arg(programm, grund,
+                      QCoreApplication::translate("Tafelrat", "Hilfe: %1 --help").arg(programm)));
     return 2;
 }

@@ -9,6 +9,7 @@
 #include "SchweizerImport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -111,8 +112,9 @@ QString Programmmenue::importordner() {
 
 void Programmmenue::datenbankImportieren() {
     const QString pfad = QFileDialog::getOpenFileName(
-        m_controller.fenster(), lokalisiert(QStringLiteral("Datenbank importieren")),
-        importordner(), lokalisiert(QStringLiteral("Schweizer Nährwertdatenbank (*.csv)")));
+        m_controller.fenster(), QCoreApplication::translate("Tafelrat", "Datenbank importieren"),
+        importordner(),
+        QCoreApplication::translate("Tafelrat", "Schweizer Nährwertdatenbank (*.csv)"));
     if (pfad.isEmpty())
         return;
     einstellungen().setValue(importordnerSchluessel, QFileInfo(pfad).absolutePath());
@@ -127,17 +129,19 @@ void Programmmenue::importieren(const QString& pfad) {
     try {
         const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
         datenbankwahlAbgleichen();
-        neustartAnbieten(lokalisiert(QStringLiteral("%1 Lebensmittel wurden importiert, %2 "
-                                                    "fehlende Werte als 0 übernommen."))
+        neustartAnbieten(QCoreApplication::translate("Tafelrat",
+                                                     "%1 Lebensmittel wurden importiert, %2 "
+                                                     "fehlende Werte als 0 übernommen.")
                              .arg(e.daten.size())
                              .arg(e.fehlendeWerte));
     } catch (const Importfehler& f) {
-        Meldung::zeigen(m_controller.fenster(),
-                        {QMessageBox::Warning,
-                         lokalisiert(QStringLiteral("Die Datei konnte nicht importiert werden. "
-                                                    "Die bisherige Datenbank bleibt erhalten.")),
-                         f.meldung(),
-                         {}});
+        Meldung::zeigen(
+            m_controller.fenster(),
+            {QMessageBox::Warning,
+             QCoreApplication::translate("Tafelrat", "Die Datei konnte nicht importiert werden. "
+                                                     "Die bisherige Datenbank bleibt erhalten."),
+             f.meldung(),
+             {}});
     }
 }
 
@@ -145,15 +149,17 @@ void Programmmenue::eingebauteVerwenden() {
     const auto warum = Importinstallation::zurueckZurEingebauten();
     datenbankwahlAbgleichen();
     if (warum) {
-        Meldung::zeigen(m_controller.fenster(),
-                        {QMessageBox::Warning,
-                         lokalisiert(QStringLiteral("Die importierte Datenbank konnte nicht "
-                                                    "entfernt werden.")),
-                         *warum,
-                         {}});
+        Meldung::zeigen(
+            m_controller.fenster(),
+            {QMessageBox::Warning,
+             QCoreApplication::translate("Tafelrat", "Die importierte Datenbank konnte nicht "
+                                                     "entfernt werden."),
+             *warum,
+             {}});
         return;
     }
-    neustartAnbieten(lokalisiert(QStringLiteral("Die eingebaute Datenbank wird verwendet.")));
+    neustartAnbieten(
+        QCoreApplication::translate("Tafelrat", "Die eingebaute Datenbank wird verwendet."));
 }
 
 void Programmmenue::neustartAnbieten(const QString& text) {
@@ -161,8 +167,9 @@ void Programmmenue::neustartAnbieten(const QString& text) {
         m_controller.fenster(),
         {QMessageBox::Information,
          text,
-         lokalisiert(QStringLiteral("Die Datenbank wird beim Start geladen.")),
-         {lokalisiert(QStringLiteral("Jetzt neu starten")), lokalisiert(QStringLiteral("Später"))},
+         QCoreApplication::translate("Tafelrat", "Die Datenbank wird beim Start geladen."),
+         {QCoreApplication::translate("Tafelrat", "Jetzt neu starten"),
+          QCoreApplication::translate("Tafelrat", "Später")},
          1});
     if (antwort != 0)
         return;
@@ -186,24 +193,28 @@ void Programmmenue::kennzeichenlegende() {
 
 void Programmmenue::ueber() {
     const QString text = QStringLiteral("Tafelrat %1").arg(QCoreApplication::applicationVersion());
-    QString info = lokalisiert(QStringLiteral("Nährwerte von Lebensmitteln, Tagesplan und "
-                                              "Körperrechner."));
+    QString info =
+        QCoreApplication::translate("Tafelrat", "Nährwerte von Lebensmitteln, Tagesplan und "
+                                                "Körperrechner.");
     if (Importinstallation::eingerichtet())
         info += QStringLiteral("\n\n") +
-                lokalisiert(QStringLiteral("Lebensmitteldaten: Schweizer Nährwertdatenbank "
-                                           "V5.3, Bundesamt für Lebensmittelsicherheit und "
-                                           "Veterinärwesen BLV, naehrwertdaten.ch"));
+                QCoreApplication::translate("Tafelrat",
+                                            "Lebensmitteldaten: Schweizer Nährwertdatenbank "
+                                            "V5.3, Bundesamt für Lebensmittelsicherheit und "
+                                            "Veterinärwesen BLV, naehrwertdaten.ch");
     else
         info += QStringLiteral("\n\n") +
-                lokalisiert(QStringLiteral("Lebensmitteldaten: eingebaute Tafelrat-Tabelle. "
-                                           "Über „Datei → Datenbank importieren …“ lässt sich "
-                                           "die Schweizer Nährwertdatenbank (BLV, "
-                                           "naehrwertdaten.ch) verwenden."));
-    info += QStringLiteral("\n\n") +
-            lokalisiert(QStringLiteral(
-                "Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus "
-                "Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine "
-                "medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder "
-                "Ernährungsfachkraft."));
+                QCoreApplication::translate("Tafelrat",
+                                            "Lebensmitteldaten: eingebaute Tafelrat-Tabelle. "
+                                            "Über „Datei → Datenbank importieren …“ lässt sich "
+                                            "die Schweizer Nährwertdatenbank (BLV, "
+                                            "naehrwertdaten.ch) verwenden.");
+    info +=
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate(
+            "Tafelrat", "Die Kennzeichen sind Orientierungshilfen, die nach festen Regeln aus "
+                        "Nährwerten und Lebensmittelgruppe abgeleitet sind. Sie sind keine "
+                        "medizinische Beratung und ersetzen nicht den Rat von Ärztin, Arzt oder "
+                        "Ernährungsfachkraft.");
     Meldung::zeigen(m_controller.fenster(), {QMessageBox::Information, text, info, {}});
 }

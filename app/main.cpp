@@ -9,6 +9,7 @@
 #include "Uebersetzungen.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 
@@ -25,12 +26,13 @@ void programmAngaben() {
 // The program takes no arguments of its own besides --help and --version, only Qt's (-style,
 // -platform, …), which the application object takes away.
 std::optional<int> befehlszeileAuswerten(const QStringList& argumente, bool fehlerMelden) {
-    Befehlszeile zeile(lokalisiert(QStringLiteral("Nährwerte von Lebensmitteln, Tagesplan und "
-                                                  "Körperrechner.")));
+    Befehlszeile zeile(QCoreApplication::translate("Tafelrat",
+                                                   "Nährwerte von Lebensmitteln, Tagesplan und "
+                                                   "Körperrechner."));
     if (const auto ende = zeile.auswerten(argumente, fehlerMelden))
         return ende;
     if (fehlerMelden && !zeile.parser().positionalArguments().isEmpty())
-        return zeile.falsch(lokalisiert(QStringLiteral("Unerwartetes Argument „%1“."))
+        return zeile.falsch(QCoreApplication::translate("Tafelrat", "Unerwartetes Argument „%1“.")
                                 .arg(zeile.parser().positionalArguments().constFirst()));
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,8 +77,9 @@ void alsUngueltigMarkieren(QLineEdit* feld, bool ungueltig) {
         p.setColor(QPalette::Base, QColor(255, 205, 205));
         p.setColor(QPalette::Text, Qt::black);
         feld->setPalette(p);
-        feld->setToolTip(lokalisiert(QStringLiteral("Keine gültige Zahl. Bitte eine Zahl "
-                                                    "eingeben, zum Beispiel 12,5.")));
+        feld->setToolTip(QCoreApplication::translate("Tafelrat",
+                                                     "Keine gültige Zahl. Bitte eine Zahl "
+                                                     "eingeben, zum Beispiel 12,5."));
     } else {
         feld->setPalette(QPalette());
         feld->setToolTip(QString());
@@ -125,8 +127,9 @@ void AppController::init() {
         qCWarning(lcBrowser) << "imported food database:" << *db.importFehler;
         m_startmeldungen << Meldung::Inhalt{
             QMessageBox::Warning,
-            lokalisiert(QStringLiteral("Die importierte Datenbank konnte nicht gelesen werden. "
-                                       "Die eingebaute Datenbank wird verwendet.")),
+            QCoreApplication::translate("Tafelrat",
+                                        "Die importierte Datenbank konnte nicht gelesen werden. "
+                                        "Die eingebaute Datenbank wird verwendet."),
             *db.importFehler,
             {}};
     }
@@ -142,7 +145,8 @@ void AppController::init() {
     if (l.fehler) {
         qCWarning(lcBrowser) << "own foods:" << *l.fehler;
         const QString text =
-            lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gelesen werden.")) +
+            QCoreApplication::translate("Tafelrat",
+                                        "Die eigenen Lebensmittel konnten nicht gelesen werden.") +
             QLatin1Char(' ') + Lebensmittelspeicher::verbleib(eigene, l);
         m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, text, *l.fehler, {}};
     }
@@ -183,7 +187,7 @@ void AppController::awakeFromNib() {
     for (QSlider* s : f.lebensmittelmenge)
         s->setEnabled(false);
     for (QLabel* c : f.anzeigelebensmittelmenge)
-        c->setText(lokalisiert(QStringLiteral("Menge Lebensmittel (100g)")));
+        c->setText(QCoreApplication::translate("Tafelrat", "Menge Lebensmittel (100g)"));
     if (!Array.isEmpty())
         zeileWaehlen(0);
     f.DatenAnsicht->setCurrentIndex(0);
@@ -222,10 +226,11 @@ void AppController::Ansichtdurchwechseln() {
 }
 
 void AppController::datenbankLeerMelden() {
-    Meldung::zeigen(m_fenster, {QMessageBox::Warning,
-                                QStringLiteral("Keine Lebensmittel gefunden!"),
-                                lokalisiert(QStringLiteral("Datenpaket könnte beschädigt sein")),
-                                {QStringLiteral("ok")}});
+    Meldung::zeigen(m_fenster,
+                    {QMessageBox::Warning,
+                     QStringLiteral("Keine Lebensmittel gefunden!"),
+                     QCoreApplication::translate("Tafelrat", "Datenpaket könnte beschädigt sein"),
+                     {QStringLiteral("ok")}});
 }
 
 bool AppController::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -457,16 +462,16 @@ void AppController::mengeZeigen(int menge) {
         feld->setValue(menge);
     }
     const QString t = QLocale().toString(menge);
-    const QString gramm = lokalisiert(QStringLiteral(" gramm"));
-    f.anzeigelebensmittelmenge[0]->setText(lokalisiert(QStringLiteral("Inhaltstoffe in ")) + t +
-                                           gramm);
-    f.anzeigelebensmittelmenge[1]->setText(lokalisiert(QStringLiteral("% der Zufuhr in ")) + t +
-                                           gramm);
-    f.anzeigelebensmittelmenge[2]->setText(lokalisiert(QStringLiteral("BE und Relationen in ")) +
-                                           t + gramm);
+    const QString gramm = QCoreApplication::translate("Tafelrat", " gramm");
+    f.anzeigelebensmittelmenge[0]->setText(
+        QCoreApplication::translate("Tafelrat", "Inhaltstoffe in ") + t + gramm);
+    f.anzeigelebensmittelmenge[1]->setText(
+        QCoreApplication::translate("Tafelrat", "% der Zufuhr in ") + t + gramm);
+    f.anzeigelebensmittelmenge[2]->setText(
+        QCoreApplication::translate("Tafelrat", "BE und Relationen in ") + t + gramm);
     if (f.lebensmittelmenge[0]->value() == 1)
         for (QLabel* c : f.anzeigelebensmittelmenge)
-            c->setText(lokalisiert(QStringLiteral("Inhaltstoffe in 1 gramm")));
+            c->setText(QCoreApplication::translate("Tafelrat", "Inhaltstoffe in 1 gramm"));
 }
 
 void AppController::wieviellebensmittel(QSlider* sender) {
@@ -636,11 +641,11 @@ bool AppController::eigeneLebensmittelSpeichern() {
     const auto why = Lebensmittelspeicher::speichern(KundenDictionary, path);
     if (!why)
         return true;
-    Meldung::zeigen(m_fenster,
-                    {QMessageBox::Critical,
-                     lokalisiert(QStringLiteral("Die eigenen Lebensmittel konnten nicht gesichert "
-                                                "werden.")),
-                     QStringLiteral("%1\n%2").arg(path, *why),
-                     {}});
+    Meldung::zeigen(m_fenster, {QMessageBox::Critical,
+                                QCoreApplication::translate(
+                                    "Tafelrat", "Die eigenen Lebensmittel konnten nicht gesichert "
+                                                "werden."),
+                                QStringLiteral("%1\n%2").arg(path, *why),
+                                {}});
     return false;
 }

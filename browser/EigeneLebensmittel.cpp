@@ -8,6 +8,7 @@
 #include "Planzugang.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -60,19 +61,20 @@ void fehlerMelden(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder)
     QLineEdit* feld = felder.name;
     if (const auto* keineZahl = std::get_if<Eigeneingabe::KeineZahl>(&e)) {
         feld = felder.zahlen[keineZahl->feld];
-        Meldung::zeigen(
-            felder.fenster,
-            {QMessageBox::Warning,
-             lokalisiert(QStringLiteral("Im Feld „%1“ steht keine Zahl."))
-                 .arg(felder.titel[keineZahl->feld]),
-             lokalisiert(QStringLiteral("Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
-                                        "nichts gesichert.")),
-             {lokalisiert(QStringLiteral("ok"))}});
+        Meldung::zeigen(felder.fenster,
+                        {QMessageBox::Warning,
+                         QCoreApplication::translate("Tafelrat", "Im Feld „%1“ steht keine Zahl.")
+                             .arg(felder.titel[keineZahl->feld]),
+                         QCoreApplication::translate(
+                             "Tafelrat", "Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
+                                         "nichts gesichert."),
+                         {QCoreApplication::translate("Tafelrat", "ok")}});
     } else {
-        Meldung::zeigen(felder.fenster, {QMessageBox::Warning,
-                                         QString(),
-                                         lokalisiert(QStringLiteral("Bitte einen Namen eingeben")),
-                                         {lokalisiert(QStringLiteral("ok"))}});
+        Meldung::zeigen(felder.fenster,
+                        {QMessageBox::Warning,
+                         QString(),
+                         QCoreApplication::translate("Tafelrat", "Bitte einen Namen eingeben"),
+                         {QCoreApplication::translate("Tafelrat", "ok")}});
     }
     feld->setFocus();
     feld->selectAll();
@@ -210,21 +212,24 @@ void AppController::LoescheneigeneLM() {
     const QString name = m_fenster->feldA->text();
     if (!KundenArray.contains(name)) {
         Meldung::zeigen(
-            m_fenster, {QMessageBox::Warning,
-                        lokalisiert(QStringLiteral(
-                            "Achtung !  Sie koennen nur eigene Lebensmittel loeschen !")),
-                        lokalisiert(QStringLiteral(
-                            "Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ")),
-                        {lokalisiert(QStringLiteral("ok"))}});
+            m_fenster,
+            {QMessageBox::Warning,
+             QCoreApplication::translate(
+                 "Tafelrat", "Achtung !  Sie koennen nur eigene Lebensmittel loeschen !"),
+             QCoreApplication::translate(
+                 "Tafelrat", "Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus "),
+             {QCoreApplication::translate("Tafelrat", "ok")}});
         return;
     }
     const int antwort = Meldung::zeigen(
-        m_fenster, {QMessageBox::Warning,
-                    lokalisiert(QStringLiteral("Achtung !")),
-                    lokalisiert(QStringLiteral("Moechten Sie dieses eigene Lebensmittel wirklich "
-                                               "dauerhaft loeschen ?  ")),
-                    {lokalisiert(QStringLiteral("Nein")), lokalisiert(QStringLiteral("Ja"))},
-                    0});
+        m_fenster,
+        {QMessageBox::Warning,
+         QCoreApplication::translate("Tafelrat", "Achtung !"),
+         QCoreApplication::translate("Tafelrat", "Moechten Sie dieses eigene Lebensmittel wirklich "
+                                                 "dauerhaft loeschen ?  "),
+         {QCoreApplication::translate("Tafelrat", "Nein"),
+          QCoreApplication::translate("Tafelrat", "Ja")},
+         0});
     // Only "Ja" deletes; an alert closed without an answer keeps the food.
     if (antwort != 1)
         return;

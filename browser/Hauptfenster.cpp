@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -118,7 +119,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tafelrat"));
 
     suchfeld = benannt(new QLineEdit, QStringLiteral("suchfeld"));
-    suchfeld->setPlaceholderText(lokalisiert(QStringLiteral("Suchen")));
+    suchfeld->setPlaceholderText(QCoreApplication::translate("Tafelrat", "Suchen"));
     suchfeld->setClearButtonEnabled(true);
     suchfortschritt = benannt(new QProgressBar, QStringLiteral("suchfortschritt"));
     suchfortschritt->setRange(0, 1);
@@ -144,8 +145,9 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
 
     LManzahl = benannt(new QLabel, QStringLiteral("LManzahl"));
     LManzahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    direkteuebernahme = benannt(new QCheckBox(lokalisiert(QStringLiteral("direkte Übernahme"))),
-                                QStringLiteral("direkteuebernahme"));
+    direkteuebernahme =
+        benannt(new QCheckBox(QCoreApplication::translate("Tafelrat", "direkte Übernahme")),
+                QStringLiteral("direkteuebernahme"));
 
     auto* links = new QWidget;
     auto* linksLayout = new QVBoxLayout(links);
@@ -155,7 +157,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     linksLayout->addLayout(suchzeile);
     linksLayout->addWidget(Tabelle, 1);
     auto* anzahlzeile = new QHBoxLayout;
-    anzahlzeile->addWidget(new QLabel(lokalisiert(QStringLiteral("Lebensmittel:"))));
+    anzahlzeile->addWidget(new QLabel(QCoreApplication::translate("Tafelrat", "Lebensmittel:")));
     anzahlzeile->addWidget(LManzahl);
     anzahlzeile->addStretch();
     anzahlzeile->addWidget(direkteuebernahme);
@@ -172,19 +174,21 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     seite(seiteVier(), "vier", "Energieverteilung");
     seite(seiteFuenf(), "fünf", "Profilsuche");
 
-    sichernBox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Eigenes Lebensmittel"))),
-                         QStringLiteral("sichernBox"));
-    sichernknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Sichern"))),
+    sichernBox =
+        benannt(new QGroupBox(QCoreApplication::translate("Tafelrat", "Eigenes Lebensmittel")),
+                QStringLiteral("sichernBox"));
+    sichernknopf = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Sichern")),
                            QStringLiteral("sichernknopf"));
-    loeschenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Löschen"))),
+    loeschenknopf = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Löschen")),
                             QStringLiteral("loeschenknopf"));
     auto* boxLayout = new QHBoxLayout(sichernBox);
     boxLayout->addStretch();
     boxLayout->addWidget(loeschenknopf);
     boxLayout->addWidget(sichernknopf);
     sichernBox->setVisible(false);
-    sichernBoxknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Werte bearbeiten"))),
-                              QStringLiteral("sichernBoxknopf"));
+    sichernBoxknopf =
+        benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Werte bearbeiten")),
+                QStringLiteral("sichernBoxknopf"));
     sichernBoxknopf->setCheckable(true);
 
     platzhaltend(DatenAnsicht);
@@ -295,11 +299,13 @@ QWidget* Hauptfenster::seiteEins() {
     feldA->setAlignment(Qt::AlignLeft);
     grid->addWidget(feldA, 0, 0, 1, 4);
 
-    feldBeinaus = platzhaltend(benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kcal)"))),
-                                       QStringLiteral("feldBeinaus")));
+    feldBeinaus =
+        platzhaltend(benannt(new QLabel(QCoreApplication::translate("Tafelrat", "Energie (kcal)")),
+                             QStringLiteral("feldBeinaus")));
     feldB = anzeigefeld(QStringLiteral("feldB"));
-    joulefeldeinaus = platzhaltend(benannt(new QLabel(lokalisiert(QStringLiteral("Energie (kJ)"))),
-                                           QStringLiteral("joulefeldeinaus")));
+    joulefeldeinaus =
+        platzhaltend(benannt(new QLabel(QCoreApplication::translate("Tafelrat", "Energie (kJ)")),
+                             QStringLiteral("joulefeldeinaus")));
     joulefeld = anzeigefeld(QStringLiteral("joulefeld"));
     grid->addWidget(feldBeinaus, 1, 0);
     grid->addWidget(feldB, 1, 1);
@@ -402,8 +408,9 @@ QWidget* Hauptfenster::seiteZwei() {
         grid->addWidget(tagesbedarffelder[size_t(i)], zeile, spalte + 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), zeile, spalte + 2);
     }
-    beurteilungbox = benannt(new QGroupBox(lokalisiert(QStringLiteral("Gesamtbeurteilung"))),
-                             QStringLiteral("beurteilungbox"));
+    beurteilungbox =
+        benannt(new QGroupBox(QCoreApplication::translate("Tafelrat", "Gesamtbeurteilung")),
+                QStringLiteral("beurteilungbox"));
     gesamtbeurteilungfeld = anzeigefeld(QStringLiteral("gesamtbeurteilungfeld"));
     platzhaltend(beurteilungbox);
     aview = benannt(new WertungView, QStringLiteral("aview"));
@@ -448,13 +455,13 @@ QWidget* Hauptfenster::seiteVier() {
     auto* layout = new QVBoxLayout(page);
     nahrview = benannt(new NahrstoffraumView, QStringLiteral("nahrview"));
     layout->addWidget(
-        new Kreisrahmen(nahrview, new QLabel(lokalisiert(QStringLiteral("Empfehlung"))),
-                        new QLabel(lokalisiert(QStringLiteral("Dieses Lebensmittel")))),
+        new Kreisrahmen(nahrview, new QLabel(QCoreApplication::translate("Tafelrat", "Empfehlung")),
+                        new QLabel(QCoreApplication::translate("Tafelrat", "Dieses Lebensmittel"))),
         1);
     // The colours of the circle's slices.
-    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
-                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
-                                     lokalisiert(QStringLiteral("Fett"))));
+    layout->addLayout(energielegende(QCoreApplication::translate("Tafelrat", "Eiweiß"),
+                                     QCoreApplication::translate("Tafelrat", "Kohlenhydrate"),
+                                     QCoreApplication::translate("Tafelrat", "Fett")));
     return page;
 }
 
@@ -490,7 +497,7 @@ QWidget* Hauptfenster::seiteFuenf() {
     diabetesprofil = kennzeichen(QStringLiteral("diabetesprofil"));
     gichtprofil = kennzeichen(QStringLiteral("gichtprofil"));
     hkkprofil = kennzeichen(QStringLiteral("hkkprofil"));
-    profilsuchknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("Suchen"))),
+    profilsuchknopf = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "Suchen")),
                               QStringLiteral("profilsuchknopf"));
     const std::array<QComboBox*, 4> markboxen = {uebergewichtprofil, diabetesprofil, gichtprofil,
                                                  hkkprofil};
@@ -517,14 +524,14 @@ QWidget* Hauptfenster::seiteFuenf() {
 
 void Hauptfenster::eingabefensterAufbauen() {
     einfenster = benannt(new QDialog(this), QStringLiteral("einfenster"));
-    einfenster->setWindowTitle(lokalisiert(QStringLiteral("Neues Lebensmittel")));
+    einfenster->setWindowTitle(QCoreApplication::translate("Tafelrat", "Neues Lebensmittel"));
     einfenster->setWindowModality(Qt::WindowModal);
     auto* form = new QFormLayout(einfenster);
     EingabeFensterfeldA = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldA"));
     EingabeFensterfeldB = benannt(new QLineEdit, QStringLiteral("EingabeFensterfeldB"));
     // Each caption is its field's buddy, so that its mnemonic puts the cursor there.
-    form->addRow(lokalisiert(QStringLiteral("&Name")), EingabeFensterfeldA);
-    form->addRow(lokalisiert(QStringLiteral("&Energie (kcal)")), EingabeFensterfeldB);
+    form->addRow(QCoreApplication::translate("Tafelrat", "&Name"), EingabeFensterfeldA);
+    form->addRow(QCoreApplication::translate("Tafelrat", "&Energie (kcal)"), EingabeFensterfeldB);
     for (int i = 0; i < 16; ++i) {
         eingabeNaehrstofffelder[size_t(i)] = benannt(
             new QLineEdit,
@@ -548,10 +555,12 @@ void Hauptfenster::eingabefensterAufbauen() {
         eingabeKennzeichen[i] = c;
         form->addRow(lokalisiert(QString::fromUtf8(titel[i])), c);
     }
-    schliessenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Schließen"))),
-                              QStringLiteral("schliessenknopf"));
-    uebernehmenknopf = benannt(new QPushButton(lokalisiert(QStringLiteral("&Übernehmen"))),
-                               QStringLiteral("uebernehmenknopf"));
+    schliessenknopf =
+        benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Schließen")),
+                QStringLiteral("schliessenknopf"));
+    uebernehmenknopf =
+        benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Übernehmen")),
+                QStringLiteral("uebernehmenknopf"));
     uebernehmenknopf->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();

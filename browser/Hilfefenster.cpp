@@ -4,6 +4,7 @@
 #include "Lokalisierung.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -80,7 +81,7 @@ QString anleitung() {
 
 Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("hilfefenster"));
-    setWindowTitle(lokalisiert(QStringLiteral("Tafelrat-Hilfe")));
+    setWindowTitle(QCoreApplication::translate("Tafelrat", "Tafelrat-Hilfe"));
     m_text = new QTextBrowser;
     m_text->setObjectName(QStringLiteral("hilfetext"));
     m_text->setHtml(anleitung());

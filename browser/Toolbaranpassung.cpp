@@ -3,6 +3,7 @@
 #include "Lokalisierung.h"
 #include "Werkzeugleiste.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,7 +47,7 @@ template <typename W> W* benannt(W* w, const char* name) {
 Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     : QDialog(parent), m_leiste(leiste) {
     setObjectName(QStringLiteral("Toolbaranpassung"));
-    setWindowTitle(lokalisiert(QStringLiteral("Toolbar anpassen")));
+    setWindowTitle(QCoreApplication::translate("Tafelrat", "Toolbar anpassen"));
 
     verfuegbar = benannt(new QListWidget, "verfuegbar");
     for (const QString& k : Werkzeugleiste::toolbarAllowedItemIdentifiers())
@@ -55,17 +56,21 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
     for (QListWidget* liste : {verfuegbar, aktuell})
         liste->setIconSize(QSize(24, 24));
 
-    hinzufuegen =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("&Hinzufügen →"))), "hinzufuegen");
-    entfernen = benannt(new QPushButton(lokalisiert(QStringLiteral("← &Entfernen"))), "entfernen");
-    nachOben = benannt(new QPushButton(lokalisiert(QStringLiteral("Nach &vorne"))), "nachOben");
-    nachUnten = benannt(new QPushButton(lokalisiert(QStringLiteral("&Nach hinten"))), "nachUnten");
-    standard = benannt(new QPushButton(lokalisiert(QStringLiteral("Standard &wiederherstellen"))),
-                       "standard");
+    hinzufuegen = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Hinzufügen →")),
+                          "hinzufuegen");
+    entfernen = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "← &Entfernen")),
+                        "entfernen");
+    nachOben = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "Nach &vorne")),
+                       "nachOben");
+    nachUnten = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Nach hinten")),
+                        "nachUnten");
+    standard = benannt(
+        new QPushButton(QCoreApplication::translate("Tafelrat", "Standard &wiederherstellen")),
+        "standard");
     // Return and Escape both close the dialog: every change has already taken effect.
     auto* fertig = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* fertigknopf = benannt(fertig->button(QDialogButtonBox::Close), "fertig");
-    fertigknopf->setText(lokalisiert(QStringLiteral("&Fertig")));
+    fertigknopf->setText(QCoreApplication::translate("Tafelrat", "&Fertig"));
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addStretch();

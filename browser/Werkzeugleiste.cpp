@@ -5,6 +5,7 @@
 #include "Meldung.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QWidgetAction>
@@ -85,19 +86,19 @@ void Werkzeugleiste::anordnungSpeichern(const QStringList& kennungen) {
     QSettings s = einstellungen();
     s.setValue(einstellung, kennungen);
     if (const auto warum = Einstellungen::sichern(s))
-        Meldung::zeigen(nullptr,
-                        {QMessageBox::Critical,
-                         lokalisiert(QStringLiteral("Die Einstellungen konnten nicht gesichert "
-                                                    "werden.")),
-                         *warum,
-                         {}});
+        Meldung::zeigen(nullptr, {QMessageBox::Critical,
+                                  QCoreApplication::translate(
+                                      "Tafelrat", "Die Einstellungen konnten nicht gesichert "
+                                                  "werden."),
+                                  *warum,
+                                  {}});
 }
 
 QString Werkzeugleiste::palettenlabel(const QString& kennung) {
     if (kennung == space)
-        return lokalisiert(QStringLiteral("Leerraum"));
+        return QCoreApplication::translate("Tafelrat", "Leerraum");
     if (kennung == flexibleSpace)
-        return lokalisiert(QStringLiteral("Flexibler Leerraum"));
+        return QCoreApplication::translate("Tafelrat", "Flexibler Leerraum");
     const Item* i = item(kennung);
     return i ? lokalisiert(QString::fromUtf8(i->palettenlabel)) : kennung;
 }
@@ -109,7 +110,7 @@ QIcon Werkzeugleiste::bild(const QString& kennung) {
 
 Werkzeugleiste::Werkzeugleiste(QWidget* parent) : QToolBar(parent) {
     setObjectName(einstellung);
-    setWindowTitle(lokalisiert(QStringLiteral("Werkzeugleiste")));
+    setWindowTitle(QCoreApplication::translate("Tafelrat", "Werkzeugleiste"));
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -118,7 +119,7 @@ Werkzeugleiste::Werkzeugleiste(QWidget* parent) : QToolBar(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
         QMenu menu;
-        connect(menu.addAction(lokalisiert(QStringLiteral("Toolbar anpassen …"))),
+        connect(menu.addAction(QCoreApplication::translate("Tafelrat", "Toolbar anpassen …")),
                 &QAction::triggered, this, [this] { emit befehl(QStringLiteral("customize")); });
         menu.exec(mapToGlobal(punkt));
     });

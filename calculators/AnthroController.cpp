@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +130,7 @@ void AnthroController::awakeFromNib() {
     f.geschlecht->setText(Energiebedarf::geschlechtstext(geschlechtauswahl));
 
     f.sportmenge->setEnabled(false);
-    f.sportstunden->setText(lokalisiert(QStringLiteral("Zeit(h)")));
+    f.sportstunden->setText(QCoreApplication::translate("Tafelrat", "Zeit(h)"));
     f.resultatsportkal->setIntValue(0);
     f.alteranzeige->setIntValue(25);
     {
@@ -189,12 +190,13 @@ void AnthroController::wiederherstellen(const char* schluessel, float& wert) {
 void AnthroController::speichern(const char* schluessel, float wert) {
     m_einstellungen.setValue(QLatin1String(schluessel), wert);
     if (const auto warum = Einstellungen::sichern(m_einstellungen))
-        Meldung::zeigen(m_fenster.get(),
-                        {QMessageBox::Critical,
-                         lokalisiert(QStringLiteral("Die Einstellungen konnten nicht gesichert "
-                                                    "werden.")),
-                         *warum,
-                         {}});
+        Meldung::zeigen(
+            m_fenster.get(),
+            {QMessageBox::Critical,
+             QCoreApplication::translate("Tafelrat", "Die Einstellungen konnten nicht gesichert "
+                                                     "werden."),
+             *warum,
+             {}});
 }
 
 // Body measures.

@@ -2,6 +2,7 @@
 
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -17,7 +18,7 @@ Writer& writer() {
 }
 
 QString noSpaceLeft() {
-    return lokalisiert(QStringLiteral("Kein Speicherplatz mehr"));
+    return QCoreApplication::translate("Tafelrat", "Kein Speicherplatz mehr");
 }
 
 // The file's own message, unless the system said the disk is full: Qt reports that as an

@@ -2,6 +2,7 @@
 
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStorageInfo>
@@ -15,11 +16,11 @@ const char* const gemeldet = "tafelratFehlerGemeldet";
 QString grund(const QString& datei) {
     const QFileInfo ordner(QFileInfo(datei).path());
     if (!ordner.isDir() || !ordner.isWritable())
-        return lokalisiert(QStringLiteral("Der Ordner %1 ist nicht beschreibbar"))
+        return QCoreApplication::translate("Tafelrat", "Der Ordner %1 ist nicht beschreibbar")
             .arg(ordner.filePath());
     if (QStorageInfo(ordner.filePath()).bytesAvailable() < 64 * 1024)
-        return lokalisiert(QStringLiteral("Kein Speicherplatz mehr"));
-    return lokalisiert(QStringLiteral("Die Datei lässt sich nicht schreiben"));
+        return QCoreApplication::translate("Tafelrat", "Kein Speicherplatz mehr");
+    return QCoreApplication::translate("Tafelrat", "Die Datei lässt sich nicht schreiben");
 }
 
 } // namespace

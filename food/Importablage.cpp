@@ -3,6 +3,7 @@
 #include "Datenordner.h"
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,8 +99,9 @@ Sperre::Sperre(int wartenMs) {
     for (int gewartet = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; gewartet += 50) {
         if (errno != EWOULDBLOCK || gewartet >= wartenMs) {
             m_grund = errno == EWOULDBLOCK
-                          ? lokalisiert(QStringLiteral("Ein anderer Import in %1 ist noch nicht "
-                                                       "fertig"))
+                          ? QCoreApplication::translate("Tafelrat",
+                                                        "Ein anderer Import in %1 ist noch nicht "
+                                                        "fertig")
                                 .arg(Datenordner::ordner())
                           : systemfehler(QFile::decodeName(pfad));
             ::close(m_fd);
@@ -160,7 +162,7 @@ std::optional<QString> entfernen(const Sperre&) {
     if (!vorhanden(ordner()))
         return std::nullopt;
     if (auto grund = umbenennen(ordner(), weg()))
-        return lokalisiert(QStringLiteral("%1 lässt sich nicht entfernen: %2"))
+        return QCoreApplication::translate("Tafelrat", "%1 lässt sich nicht entfernen: %2")
             .arg(ohneSchraegstrich(ordner()), *grund);
     QDir(weg()).removeRecursively();
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "Lokalisierung.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,8 @@ std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
     for (auto it = daten.cbegin(); it != daten.cend(); ++it)
         for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
             if (!std::isfinite(it.value().wert(Datenmodul::Feld(f))))
-                return lokalisiert(QStringLiteral("„%1“ hat einen Wert, der keine Zahl ist"))
+                return QCoreApplication::translate("Tafelrat",
+                                                   "„%1“ hat einen Wert, der keine Zahl ist")
                     .arg(it.key());
     return std::nullopt;
 }
@@ -56,7 +58,7 @@ Ladung laden(const QString& path) {
         return l;
     }
     if (file.size() > groessteDatei) {
-        l.fehler = lokalisiert(QStringLiteral("Die Datei ist größer als %1 MB"))
+        l.fehler = QCoreApplication::translate("Tafelrat", "Die Datei ist größer als %1 MB")
                        .arg(groessteDatei / (1024 * 1024));
         return l;
     }
@@ -106,13 +108,14 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
 
 QString verbleib(const QString& path, const Ladung& l) {
     if (l.beiseitegelegtNach)
-        return lokalisiert(QStringLiteral("Die Datei wurde aufbewahrt unter:")) +
+        return QCoreApplication::translate("Tafelrat", "Die Datei wurde aufbewahrt unter:") +
                QLatin1Char('\n') + *l.beiseitegelegtNach;
     if (l.nichtBeiseitegelegt)
-        return lokalisiert(QStringLiteral("Die Datei %1 ließ sich nicht umbenennen (%2). Sie "
-                                          "bleibt, wie sie ist, und wird nicht überschrieben; "
-                                          "Änderungen an diesen Daten werden bis zum nächsten "
-                                          "Start nicht gesichert."))
+        return QCoreApplication::translate("Tafelrat",
+                                           "Die Datei %1 ließ sich nicht umbenennen (%2). Sie "
+                                           "bleibt, wie sie ist, und wird nicht überschrieben; "
+                                           "Änderungen an diesen Daten werden bis zum nächsten "
+                                           "Start nicht gesichert.")
             .arg(path, *l.nichtBeiseitegelegt);
     return QString();
 }
@@ -193,8 +196,9 @@ Datenbank datenbankLaden(bool englischeNamen) {
 
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path) {
     if (gesperrt().contains(schluessel(path)))
-        return lokalisiert(QStringLiteral("Die vorhandene Datei ließ sich nicht lesen und nicht "
-                                          "beiseitelegen; sie wird nicht überschrieben."));
+        return QCoreApplication::translate("Tafelrat",
+                                           "Die vorhandene Datei ließ sich nicht lesen und nicht "
+                                           "beiseitelegen; sie wird nicht überschrieben.");
     QByteArray bytes;
     try {
         bytes = Lebensmittelarchiv::schreiben(daten);

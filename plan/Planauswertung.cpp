@@ -8,6 +8,7 @@
 #include "WertungView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,12 +145,13 @@ protected:
         painter.drawText(QRect(0, 0, links - 6, fm.height()), Qt::AlignRight | Qt::AlignTop,
                          QStringLiteral("kg"));
         const QRect start(links, grundlinie + 4, 80, fm.height());
-        painter.drawText(start, Qt::AlignLeft | Qt::AlignTop, lokalisiert(QStringLiteral("Start")));
+        painter.drawText(start, Qt::AlignLeft | Qt::AlignTop,
+                         QCoreApplication::translate("Tafelrat", "Start"));
         for (int woche = 1; woche <= 4; ++woche) {
             const int x = links + 80 * woche;
             const QRect feld(x - 40, grundlinie + 4, 80, fm.height());
             painter.drawText(feld, Qt::AlignHCenter | Qt::AlignTop,
-                             lokalisiert(QStringLiteral("Woche %1")).arg(woche));
+                             QCoreApplication::translate("Tafelrat", "Woche %1").arg(woche));
         }
     }
 };
@@ -206,7 +208,7 @@ QWidget* Planauswertung::seiteTagesbedarf() {
     grid->setColumnStretch(8, 1);
     grid->setColumnMinimumWidth(4, 12);
 
-    auto* urteil = new QGroupBox(lokalisiert(QStringLiteral("Gesamtbeurteilung")));
+    auto* urteil = new QGroupBox(QCoreApplication::translate("Tafelrat", "Gesamtbeurteilung"));
     auto* urteilLayout = new QVBoxLayout(urteil);
     planbeurteilungfaceview = benannt(new FaceView, QStringLiteral("planbeurteilungfaceview"));
     planbeurteilungfaceview->setFixedSize(64, 64);
@@ -255,9 +257,9 @@ QWidget* Planauswertung::seiteEnergieverteilung() {
     auto* layout = new QVBoxLayout(page);
     kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
     layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
-    layout->addLayout(energielegende(lokalisiert(QStringLiteral("Eiweiß")),
-                                     lokalisiert(QStringLiteral("Kohlenhydrate")),
-                                     lokalisiert(QStringLiteral("Fett"))));
+    layout->addLayout(energielegende(QCoreApplication::translate("Tafelrat", "Eiweiß"),
+                                     QCoreApplication::translate("Tafelrat", "Kohlenhydrate"),
+                                     QCoreApplication::translate("Tafelrat", "Fett")));
     return page;
 }
 
@@ -287,8 +289,8 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     layout->addLayout(links);
 
     gewichtview = benannt(new GewichtsverlaufView, QStringLiteral("gewichtview"));
-    auto* verlauf =
-        new QGroupBox(lokalisiert(QStringLiteral("Gewicht in den nächsten vier Wochen")));
+    auto* verlauf = new QGroupBox(
+        QCoreApplication::translate("Tafelrat", "Gewicht in den nächsten vier Wochen"));
     auto* verlaufLayout = new QVBoxLayout(verlauf);
     verlaufLayout->addWidget(new Verlaufsrahmen(gewichtview), 0, Qt::AlignCenter);
     layout->addWidget(verlauf, 1);

@@ -4,6 +4,7 @@
 #include "Plantabelle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ template <typename W> W* benannt(W* w, const char* name) {
 
 Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Planmodul1"));
-    setWindowTitle(lokalisiert(QStringLiteral("Tagesplan")));
+    setWindowTitle(QCoreApplication::translate("Tafelrat", "Tagesplan"));
 
     PlanTabelle = benannt(new QTableView, "PlanTabelle");
     PlanTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,25 +48,27 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     PlanTabelle->setTabKeyNavigation(false);
 
     Lebensmittelentfernen =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("Lebensmittel &entfernen"))),
+        benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "Lebensmittel &entfernen")),
                 "Lebensmittelentfernen");
     tabgroesseaendern = benannt(new QSlider(Qt::Horizontal), "tabgroesseaendern");
     tabgroesseaendern->setRange(20, 120);
     tabgroesseaendern->setValue(60);
     tabgroesseaendern->setMaximumWidth(160);
-    tabgroesseaendern->setToolTip(lokalisiert(QStringLiteral("Spaltenbreite und Zeilenhöhe")));
-    druckenknopf =
-        benannt(new QPushButton(lokalisiert(QStringLiteral("&Drucken …"))), "druckenknopf");
+    tabgroesseaendern->setToolTip(
+        QCoreApplication::translate("Tafelrat", "Spaltenbreite und Zeilenhöhe"));
+    druckenknopf = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "&Drucken …")),
+                           "druckenknopf");
 
-    druckenAktion =
-        benannt(new QAction(lokalisiert(QStringLiteral("&Drucken …")), this), "druckenAktion");
+    druckenAktion = benannt(
+        new QAction(QCoreApplication::translate("Tafelrat", "&Drucken …"), this), "druckenAktion");
     druckenAktion->setShortcut(QKeySequence::Print);
     druckenAktion->setShortcutContext(Qt::WindowShortcut);
     addAction(druckenAktion);
     // Del removes the selected entry while the table has the focus; an open amount editor
     // keeps the key for itself.
     entfernenAktion =
-        benannt(new QAction(lokalisiert(QStringLiteral("Lebensmittel &entfernen")), PlanTabelle),
+        benannt(new QAction(QCoreApplication::translate("Tafelrat", "Lebensmittel &entfernen"),
+                            PlanTabelle),
                 "entfernenAktion");
     entfernenAktion->setShortcut(QKeySequence::Delete);
     entfernenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -101,7 +104,7 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     leistenLayout->setContentsMargins(0, 0, 0, 0);
     leistenLayout->addWidget(Lebensmittelentfernen);
     leistenLayout->addSpacing(16);
-    auto* groesse = new QLabel(lokalisiert(QStringLiteral("&Spaltengröße:")));
+    auto* groesse = new QLabel(QCoreApplication::translate("Tafelrat", "&Spaltengröße:"));
     groesse->setBuddy(tabgroesseaendern);
     leistenLayout->addWidget(groesse);
     leistenLayout->addWidget(tabgroesseaendern);

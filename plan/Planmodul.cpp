@@ -8,6 +8,7 @@
 #include "Plantabelle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -183,21 +184,23 @@ bool Planmodul::mengeAendern(int zeile, const QString& text) {
         QString warum;
         switch (*fehler) {
         case Mengeneingabe::Fehler::KeineZahl:
-            warum = lokalisiert(QStringLiteral("„%1“ ist keine Zahl. Bitte die Menge in Gramm "
-                                               "eingeben, zum Beispiel 12,5."))
+            warum = QCoreApplication::translate("Tafelrat",
+                                                "„%1“ ist keine Zahl. Bitte die Menge in Gramm "
+                                                "eingeben, zum Beispiel 12,5.")
                         .arg(text);
             break;
         case Mengeneingabe::Fehler::Negativ:
-            warum = lokalisiert(QStringLiteral("Eine Menge kann nicht negativ sein."));
+            warum = QCoreApplication::translate("Tafelrat", "Eine Menge kann nicht negativ sein.");
             break;
         case Mengeneingabe::Fehler::ZuGross:
-            warum = lokalisiert(QStringLiteral("Die Menge ist zu groß; höchstens %1 g sind "
-                                               "möglich."))
+            warum = QCoreApplication::translate("Tafelrat",
+                                                "Die Menge ist zu groß; höchstens %1 g sind "
+                                                "möglich.")
                         .arg(QLocale().toString(double(Mengeneingabe::hoechstmenge), 'f', 0));
             break;
         }
         spaeterMelden({QMessageBox::Warning,
-                       lokalisiert(QStringLiteral("Die Menge wurde nicht geändert.")),
+                       QCoreApplication::translate("Tafelrat", "Die Menge wurde nicht geändert."),
                        warum,
                        {}});
         return false;
@@ -262,10 +265,11 @@ void Planmodul::planSpeichern() {
     if (!warum)
         return;
     qCWarning(lcPlan) << "saving the plan:" << pfad << *warum;
-    spaeterMelden({QMessageBox::Critical,
-                   lokalisiert(QStringLiteral("Der Tagesplan konnte nicht gesichert werden.")),
-                   QStringLiteral("%1\n%2").arg(pfad, *warum),
-                   {}});
+    spaeterMelden(
+        {QMessageBox::Critical,
+         QCoreApplication::translate("Tafelrat", "Der Tagesplan konnte nicht gesichert werden."),
+         QStringLiteral("%1\n%2").arg(pfad, *warum),
+         {}});
 }
 
 void Planmodul::eigeneSpeichern() {

@@ -6,6 +6,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -58,7 +59,7 @@ void Planmodul::auswertungEinrichten() {
         if (const auto* fehler = std::get_if<Mengeneingabe::Fehler>(&gelesen)) {
             spaeterMelden(
                 {QMessageBox::Warning,
-                 lokalisiert(QStringLiteral("Die Tage wurden nicht geändert.")),
+                 QCoreApplication::translate("Tafelrat", "Die Tage wurden nicht geändert."),
                  warumKeineZahl(*fehler, anzeige.Tage->text(),
                                 "„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.",
                                 "Höchstens %1 Tage sind möglich."),
@@ -75,14 +76,15 @@ void Planmodul::auswertungEinrichten() {
             return;
         const auto gelesen = vorzeichenzahl(text);
         if (const auto* fehler = std::get_if<Mengeneingabe::Fehler>(&gelesen)) {
-            spaeterMelden({QMessageBox::Warning,
-                           lokalisiert(QStringLiteral("Die gewünschte Änderung wurde nicht "
-                                                      "übernommen.")),
-                           warumKeineZahl(*fehler, text,
-                                          "„%1“ ist keine Zahl. Bitte die Änderung in kg "
-                                          "eingeben, zum Beispiel -2,5.",
-                                          "Höchstens %1 kg sind möglich."),
-                           {}});
+            spaeterMelden(
+                {QMessageBox::Warning,
+                 QCoreApplication::translate("Tafelrat", "Die gewünschte Änderung wurde nicht "
+                                                         "übernommen."),
+                 warumKeineZahl(*fehler, text,
+                                "„%1“ ist keine Zahl. Bitte die Änderung in kg "
+                                "eingeben, zum Beispiel -2,5.",
+                                "Höchstens %1 kg sind möglich."),
+                 {}});
             return;
         }
         tageberechnen(std::get<float>(gelesen));

@@ -8,6 +8,7 @@
 #include "Planmodul.h"
 #include "Planmodulprint.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 #include <QPrinter>
@@ -22,13 +23,13 @@ QSizeF papier(const QPrinter& drucker) {
 } // namespace
 
 void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
-    const int wahl =
-        Meldung::zeigen(fenster, {QMessageBox::Question,
-                                  lokalisiert(QStringLiteral("Drucken")),
-                                  lokalisiert(QStringLiteral("Was moechten Sie drucken ? ")),
-                                  {lokalisiert(QStringLiteral("Einfache Liste")),
-                                   lokalisiert(QStringLiteral("Detaillierte Liste")),
-                                   lokalisiert(QStringLiteral("Grafische Darstellung"))}});
+    const int wahl = Meldung::zeigen(
+        fenster, {QMessageBox::Question,
+                  QCoreApplication::translate("Tafelrat", "Drucken"),
+                  QCoreApplication::translate("Tafelrat", "Was moechten Sie drucken ? "),
+                  {QCoreApplication::translate("Tafelrat", "Einfache Liste"),
+                   QCoreApplication::translate("Tafelrat", "Detaillierte Liste"),
+                   QCoreApplication::translate("Tafelrat", "Grafische Darstellung")}});
     switch (wahl) {
     case 0:
         drucken(plan, fenster);
@@ -56,7 +57,7 @@ void drucken(const Druckplan& plan, QWidget* fenster) {
     const QList<int> mengen = ganzeMengen(plan);
     const QList<int> kals = kalorienuebergabe(plan);
     Druckausgabe::ausgeben(
-        fenster, lokalisiert(QStringLiteral("Einfache Liste")), [&](QPrinter& d) {
+        fenster, QCoreApplication::translate("Tafelrat", "Einfache Liste"), [&](QPrinter& d) {
             Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, papier(d)).drucken(d);
         });
 }
@@ -66,14 +67,15 @@ void drucken3(const Druckplan& plan, QWidget* fenster) {
     const QList<int> kals = kalorienuebergabe(plan);
     const Planmodulprint::Detaillisten werte = detaillisten(plan);
     Druckausgabe::ausgeben(
-        fenster, lokalisiert(QStringLiteral("Detaillierte Liste")), [&](QPrinter& d) {
+        fenster, QCoreApplication::translate("Tafelrat", "Detaillierte Liste"), [&](QPrinter& d) {
             Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, werte, papier(d))
                 .drucken(d);
         });
 }
 
 void drucken2(QWidget* boxinhalt) {
-    Druckausgabe::ansichtDrucken(boxinhalt, lokalisiert(QStringLiteral("Grafische Darstellung")));
+    Druckausgabe::ansichtDrucken(boxinhalt,
+                                 QCoreApplication::translate("Tafelrat", "Grafische Darstellung"));
 }
 
 } // namespace Plandruck

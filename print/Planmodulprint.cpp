@@ -4,6 +4,7 @@
 #include "Ganzzahl.h"
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -123,16 +124,16 @@ QList<Planmodulprint::Text> Planmodulprint::einfacheListe(const QRectF& bereich)
     }
     // The column titles stand below the entries, between them and the totals.
     t << Text{rectForPerson(n + 1),
-              leer(5) + lokalisiert(QStringLiteral("Lebensmittel")) + leer(21) +
-                  lokalisiert(QStringLiteral("Gramm")) + leer(29) +
-                  lokalisiert(QStringLiteral("Kalorien")),
+              leer(5) + QCoreApplication::translate("Tafelrat", "Lebensmittel") + leer(21) +
+                  QCoreApplication::translate("Tafelrat", "Gramm") + leer(29) +
+                  QCoreApplication::translate("Tafelrat", "Kalorien"),
               20, blau};
     t << Text{rectForPerson(n + 4),
-              leer(5) + lokalisiert(QStringLiteral("Gesamt")) + leer(31) +
+              leer(5) + QCoreApplication::translate("Tafelrat", "Gesamt") + leer(31) +
                   QStringLiteral("%1 gr").arg(g) + leer(29) + QStringLiteral("%1 kcal").arg(k),
               20, blau};
     t << Text{rectForPerson(n + 5),
-              leer(5) + lokalisiert(QStringLiteral("Soll")) + leer(79) +
+              leer(5) + QCoreApplication::translate("Tafelrat", "Soll") + leer(79) +
                   QStringLiteral("%1 kcal").arg(m_sollkal),
               20, blau};
     return t;
@@ -189,8 +190,8 @@ QList<Planmodulprint::Text> Planmodulprint::detaillierteListe(const QRectF& bere
                   lokalisiert(QString::fromLatin1(schluessel)) + QLatin1Char(' '), 5, blau};
 
     const QRectF summenzeile = rectForPerson(n + 3);
-    t << Text{ab(summenzeile, 12), lokalisiert(QStringLiteral("Gesamt")) + QLatin1Char(' '), 7,
-              blau};
+    t << Text{ab(summenzeile, 12),
+              QCoreApplication::translate("Tafelrat", "Gesamt") + QLatin1Char(' '), 7, blau};
     for (size_t j = 0; j < summen.size(); ++j)
         t << Text{ab(summenzeile, 94 + 20 * double(j)), QStringLiteral("%1 ").arg(summen[j]), 5,
                   blau};

@@ -2,6 +2,7 @@
 
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <bit>
@@ -101,7 +102,7 @@ void CsvReader::fill() {
         if (m_atEnd)
             return;
         if (m_scanned - m_pos > groessterDatensatz)
-            fail(0, lokalisiert(QStringLiteral("Ein Datensatz ist länger als %1 MB"))
+            fail(0, QCoreApplication::translate("Tafelrat", "Ein Datensatz ist länger als %1 MB")
                         .arg(groessterDatensatz / (1024 * 1024)));
         // Drop what was taken, then read the next piece behind what is left.
         m_buffer.remove(0, m_pos);
@@ -113,7 +114,7 @@ void CsvReader::fill() {
         m_buffer.resize(vorher + std::max<qint64>(n, 0));
         m_text = m_buffer;
         if (n < 0)
-            fail(0, lokalisiert(QStringLiteral("Die Datei lässt sich nicht lesen: %1"))
+            fail(0, QCoreApplication::translate("Tafelrat", "Die Datei lässt sich nicht lesen: %1")
                         .arg(m_device->errorString()));
         if (n == 0)
             m_atEnd = true;
@@ -129,7 +130,7 @@ void CsvReader::skipLineEnd() {
         return;
     if (m_text[m_pos] == '\r') {
         if (m_pos + 1 == m_text.size() || m_text[m_pos + 1] != '\n')
-            fail(0, lokalisiert(QStringLiteral("Wagenrücklauf ohne Zeilenvorschub")));
+            fail(0, QCoreApplication::translate("Tafelrat", "Wagenrücklauf ohne Zeilenvorschub"));
         ++m_pos;
     }
     ++m_pos;
@@ -151,7 +152,7 @@ void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column)
     }
     const QChar* const ende = m_decoder.appendToBuffer(ziel, bytes);
     if (m_decoder.hasError())
-        fail(column, lokalisiert(QStringLiteral("Der Text ist kein gültiges UTF-8")));
+        fail(column, QCoreApplication::translate("Tafelrat", "Der Text ist kein gültiges UTF-8"));
     field.truncate(ende - ziel);
 }
 
@@ -171,8 +172,9 @@ void CsvReader::unquotedField(QString& field, qsizetype column) {
         ++end;
     if (end < size && data[end] == '"') {
         m_pos = end;
-        fail(column, lokalisiert(QStringLiteral(
-                         "Anführungszeichen mitten in einem Feld ohne Anführungszeichen")));
+        fail(column,
+             QCoreApplication::translate(
+                 "Tafelrat", "Anführungszeichen mitten in einem Feld ohne Anführungszeichen"));
     }
     m_pos = end;
     setField(field, m_text.sliced(start, end - start), column);
@@ -186,7 +188,8 @@ void CsvReader::quotedField(QString& field, qsizetype column) {
         const qsizetype quote = m_text.indexOf('"', m_pos);
         if (quote < 0)
             throw CsvError(startLine, column,
-                           lokalisiert(QStringLiteral("Anführungszeichen wird nicht geschlossen")));
+                           QCoreApplication::translate("Tafelrat",
+                                                       "Anführungszeichen wird nicht geschlossen"));
         const QByteArrayView part = m_text.sliced(m_pos, quote - m_pos);
         m_line += part.count('\n');
         m_unquoted += part;
@@ -197,8 +200,8 @@ void CsvReader::quotedField(QString& field, qsizetype column) {
         ++m_pos;
     }
     if (!atLineEnd() && m_text[m_pos] != ',')
-        fail(column,
-             lokalisiert(QStringLiteral("Zeichen nach dem schliessenden Anführungszeichen")));
+        fail(column, QCoreApplication::translate(
+                         "Tafelrat", "Zeichen nach dem schliessenden Anführungszeichen"));
     setField(field, m_unquoted, column);
 }
 

@@ -2,15 +2,17 @@
 
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString mitOrt(const QString& text, qsizetype zeile, qsizetype spalte) {
     if (zeile > 0 && spalte > 0)
-        return lokalisiert(QStringLiteral("Zeile %1, Spalte %2: %3"))
+        return QCoreApplication::translate("Tafelrat", "Zeile %1, Spalte %2: %3")
             .arg(zeile)
             .arg(spalte)
             .arg(text);
     if (zeile > 0)
-        return lokalisiert(QStringLiteral("Zeile %1: %2")).arg(zeile).arg(text);
+        return QCoreApplication::translate("Tafelrat", "Zeile %1: %2").arg(zeile).arg(text);
     return text;
 }
 } // namespace

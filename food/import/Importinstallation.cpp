@@ -6,6 +6,7 @@
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +14,8 @@ namespace Importinstallation {
 namespace {
 
 QString fehlschlag(const QString& grund) {
-    return lokalisiert(QStringLiteral("Die importierte Datenbank lässt sich nicht einrichten: %1"))
+    return QCoreApplication::translate("Tafelrat",
+                                       "Die importierte Datenbank lässt sich nicht einrichten: %1")
         .arg(grund);
 }
 
@@ -33,8 +35,9 @@ QByteArray namensdatei(const Lebensmittelverzeichnis& daten,
 std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
                                   const QMap<QString, QString>& englisch) {
     if (!QDir().mkpath(Datenordner::ordner()))
-        return fehlschlag(lokalisiert(QStringLiteral("Der Ordner %1 lässt sich nicht anlegen"))
-                              .arg(Datenordner::ordner()));
+        return fehlschlag(
+            QCoreApplication::translate("Tafelrat", "Der Ordner %1 lässt sich nicht anlegen")
+                .arg(Datenordner::ordner()));
     const Importablage::Sperre sperre(10000);
     if (!sperre)
         return fehlschlag(sperre.grund());
@@ -46,7 +49,8 @@ std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
     const QString namen = neu + QFileInfo(Importablage::namen()).fileName();
     std::optional<QString> grund;
     if (!QDir().mkpath(neu))
-        grund = lokalisiert(QStringLiteral("Der Ordner %1 lässt sich nicht anlegen")).arg(neu);
+        grund = QCoreApplication::translate("Tafelrat", "Der Ordner %1 lässt sich nicht anlegen")
+                    .arg(neu);
     if (!grund) {
         if (auto g = Lebensmittelspeicher::speichern(daten, datenbank))
             grund = QStringLiteral("%1: %2").arg(datenbank, *g);
@@ -69,7 +73,7 @@ std::optional<QString> zurueckZurEingebauten() {
         return std::nullopt;
     const Importablage::Sperre sperre(10000);
     if (!sperre)
-        return lokalisiert(QStringLiteral("%1 lässt sich nicht entfernen: %2"))
+        return QCoreApplication::translate("Tafelrat", "%1 lässt sich nicht entfernen: %2")
             .arg(Importablage::ordner().chopped(1), sperre.grund());
     Importablage::aufraeumen(sperre);
     return Importablage::entfernen(sperre);

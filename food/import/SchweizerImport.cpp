@@ -8,6 +8,7 @@
 #include "Schweizerkategorien.h"
 #include "Schweizerspalten.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -83,15 +84,17 @@ public:
     void lesen() {
         const QStringList& f = m_zeile.fields;
         if (f.size() != m_plan.anzahl)
-            throw Importfehler(lokalisiert(QStringLiteral("Die Zeile hat %1 Felder, die "
-                                                          "Kopfzeile %2"))
+            throw Importfehler(QCoreApplication::translate("Tafelrat",
+                                                           "Die Zeile hat %1 Felder, die "
+                                                           "Kopfzeile %2")
                                    .arg(f.size())
                                    .arg(m_plan.anzahl),
                                m_zeile.line);
         const QString& name = f[m_plan.nameDeutsch];
         const QString& englisch = f[m_plan.nameEnglisch];
         if (name.isEmpty())
-            fehler(m_plan.nameDeutsch, lokalisiert(QStringLiteral("Der deutsche Name fehlt")));
+            fehler(m_plan.nameDeutsch,
+                   QCoreApplication::translate("Tafelrat", "Der deutsche Name fehlt"));
         pruefeName(m_plan.nameDeutsch);
         pruefeName(m_plan.nameEnglisch);
         dichteLesen();
@@ -130,12 +133,13 @@ private:
             if (c.category() == QChar::Other_Control)
                 fehler(
                     spalte,
-                    lokalisiert(QStringLiteral("Der Name enthält ein Steuerzeichen "
-                                               "(U+%1)"))
+                    QCoreApplication::translate("Tafelrat", "Der Name enthält ein Steuerzeichen "
+                                                            "(U+%1)")
                         .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
         if (QStringView(name).toUcs4().size() > groessterName)
-            fehler(spalte, lokalisiert(QStringLiteral("Der Name ist länger als %1 Zeichen"))
-                               .arg(groessterName));
+            fehler(spalte,
+                   QCoreApplication::translate("Tafelrat", "Der Name ist länger als %1 Zeichen")
+                       .arg(groessterName));
     }
 
     void dichteLesen() {
@@ -144,10 +148,12 @@ private:
             return;
         const auto d = zahl(zelle);
         if (!d)
-            fehler(m_plan.dichte, lokalisiert(QStringLiteral("„%1“ ist keine Zahl")).arg(zelle));
+            fehler(m_plan.dichte,
+                   QCoreApplication::translate("Tafelrat", "„%1“ ist keine Zahl").arg(zelle));
         if (*d <= 0)
             fehler(m_plan.dichte,
-                   lokalisiert(QStringLiteral("Das spezifische Gewicht muss grösser als 0 sein")));
+                   QCoreApplication::translate("Tafelrat",
+                                               "Das spezifische Gewicht muss grösser als 0 sein"));
         m_dichte = *d;
     }
 
@@ -170,34 +176,39 @@ private:
             return std::nullopt;
         const auto v = zahl(zelle);
         if (!v)
-            fehler(k.wert,
-                   lokalisiert(QStringLiteral("„%1“ ist keine Zahl (%2)")).arg(zelle, kopf()));
+            fehler(k.wert, QCoreApplication::translate("Tafelrat", "„%1“ ist keine Zahl (%2)")
+                               .arg(zelle, kopf()));
         const auto einheit = Einheiten::ausSchweizerText(f[k.einheit]);
         if (!einheit)
-            fehler(k.einheit, lokalisiert(QStringLiteral("Unbekannte Einheit „%1“ (%2)"))
-                                  .arg(f[k.einheit], kopf()));
+            fehler(k.einheit,
+                   QCoreApplication::translate("Tafelrat", "Unbekannte Einheit „%1“ (%2)")
+                       .arg(f[k.einheit], kopf()));
         auto umgerechnet = Einheiten::umrechnen(*v, *einheit, bestandteile[size_t(b)].ziel);
         if (!umgerechnet)
-            fehler(k.einheit, lokalisiert(QStringLiteral("Die Einheit „%1“ passt nicht zu %2"))
-                                  .arg(f[k.einheit], kopf()));
+            fehler(k.einheit,
+                   QCoreApplication::translate("Tafelrat", "Die Einheit „%1“ passt nicht zu %2")
+                       .arg(f[k.einheit], kopf()));
         if (f[k.bezug] == pro100ml) {
             if (!m_dichte)
                 fehler(m_plan.dichte,
-                       lokalisiert(QStringLiteral(
+                       QCoreApplication::translate(
+                           "Tafelrat",
                            "Werte je 100 ml ohne spezifisches Gewicht lassen sich nicht auf "
-                           "100 g umrechnen")));
+                           "100 g umrechnen"));
             *umgerechnet /= *m_dichte;
             m_proMilliliter = true;
         } else if (f[k.bezug] != pro100g) {
-            fehler(k.bezug, lokalisiert(QStringLiteral("Unbekannte Bezugsgrösse „%1“ (%2)"))
-                                .arg(f[k.bezug], kopf()));
+            fehler(k.bezug,
+                   QCoreApplication::translate("Tafelrat", "Unbekannte Bezugsgrösse „%1“ (%2)")
+                       .arg(f[k.bezug], kopf()));
         }
         const Einheiten::Einheit ziel = bestandteile[size_t(b)].ziel;
         const double grenze =
             ziel.groesse == Einheiten::Groesse::Energie ? hoechsteEnergie : hoechsteMasse;
         if (*umgerechnet * ziel.faktor > grenze)
-            fehler(k.wert, lokalisiert(QStringLiteral("%1 %2 sind für 100 g unmöglich (%3)"))
-                               .arg(zelle, f[k.einheit], kopf()));
+            fehler(k.wert,
+                   QCoreApplication::translate("Tafelrat", "%1 %2 sind für 100 g unmöglich (%3)")
+                       .arg(zelle, f[k.einheit], kopf()));
         return float(*umgerechnet);
     }
 
@@ -233,8 +244,9 @@ private:
         const QString key = QStringLiteral("%1 (ID %2)").arg(name, id);
         if (id.isEmpty() || m_ergebnis.daten.contains(key))
             fehler(m_plan.nameDeutsch,
-                   lokalisiert(QStringLiteral("Der Name „%1“ kommt mehrmals vor und lässt sich "
-                                              "nicht durch die ID unterscheiden"))
+                   QCoreApplication::translate("Tafelrat",
+                                               "Der Name „%1“ kommt mehrmals vor und lässt sich "
+                                               "nicht durch die ID unterscheiden")
                        .arg(name));
         m_ergebnis.umbenannt.push_back(key);
         return key;
@@ -248,8 +260,9 @@ private:
 };
 
 QString keineSchweizerTabelle(const QString& grund) {
-    return lokalisiert(QStringLiteral("Die Datei ist keine Tabelle der Schweizer "
-                                      "Nährwertdatenbank (generische Lebensmittel): %1"))
+    return QCoreApplication::translate("Tafelrat",
+                                       "Die Datei ist keine Tabelle der Schweizer "
+                                       "Nährwertdatenbank (generische Lebensmittel): %1")
         .arg(grund);
 }
 
@@ -265,7 +278,8 @@ Ergebnis lesen(CsvReader& csv) {
         throw Importfehler(keineSchweizerTabelle(e.message()), e.line(), e.column());
     }
     if (!kopf)
-        throw Importfehler(keineSchweizerTabelle(lokalisiert(QStringLiteral("sie ist leer"))));
+        throw Importfehler(
+            keineSchweizerTabelle(QCoreApplication::translate("Tafelrat", "sie ist leer")));
     const Spaltenplan plan = ausKopfzeile(kopf->fields);
     Ergebnis ergebnis;
     // One record at a time, its strings used again for the next.
@@ -273,7 +287,8 @@ Ergebnis lesen(CsvReader& csv) {
     while (csv.next(zeile))
         Zeilenleser(plan, zeile, ergebnis).lesen();
     if (ergebnis.daten.isEmpty())
-        throw Importfehler(lokalisiert(QStringLiteral("Die Datei enthält keine Lebensmittel")));
+        throw Importfehler(
+            QCoreApplication::translate("Tafelrat", "Die Datei enthält keine Lebensmittel"));
     return ergebnis;
 }
 
@@ -290,7 +305,8 @@ Ergebnis lesen(QByteArrayView text) {
 
 Ergebnis lesen(QIODevice& device) {
     if (!device.isReadable())
-        throw Importfehler(lokalisiert(QStringLiteral("Die Datei ist nicht zum Lesen geöffnet")));
+        throw Importfehler(
+            QCoreApplication::translate("Tafelrat", "Die Datei ist nicht zum Lesen geöffnet"));
     try {
         CsvReader csv(device);
         return lesen(csv);
@@ -302,7 +318,8 @@ Ergebnis lesen(QIODevice& device) {
 Ergebnis dateiEinrichten(const QString& pfad) {
     const auto nichtZuOeffnen = [](const QString& grund) {
         return Importfehler(
-            lokalisiert(QStringLiteral("Die Datei lässt sich nicht öffnen: %1")).arg(grund));
+            QCoreApplication::translate("Tafelrat", "Die Datei lässt sich nicht öffnen: %1")
+                .arg(grund));
     };
     // A regular file only: from a FIFO or a device the import would wait for ever or read
     // without end. Opened without waiting and then looked at, so that nothing else can take its
@@ -313,9 +330,10 @@ Ergebnis dateiEinrichten(const QString& pfad) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw nichtZuOeffnen(S_ISDIR(info.st_mode)
-                                 ? lokalisiert(QStringLiteral("Das ist ein Ordner"))
-                                 : lokalisiert(QStringLiteral("Das ist keine gewöhnliche Datei")));
+        throw nichtZuOeffnen(
+            S_ISDIR(info.st_mode)
+                ? QCoreApplication::translate("Tafelrat", "Das ist ein Ordner")
+                : QCoreApplication::translate("Tafelrat", "Das ist keine gewöhnliche Datei"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     QFile datei;

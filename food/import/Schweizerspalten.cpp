@@ -3,6 +3,8 @@
 #include "Importfehler.h"
 #include "Lokalisierung.h"
 
+#include <QCoreApplication>
+
 namespace Schweizerspalten {
 
 using namespace Einheiten;
@@ -45,14 +47,16 @@ qsizetype finden(const QStringList& kopf, const char* name) {
     const qsizetype i = kopf.indexOf(gesucht);
     if (i >= 0 && kopf.indexOf(gesucht, i + 1) >= 0)
         throw Importfehler(
-            lokalisiert(QStringLiteral("Die Spalte „%1“ kommt mehrmals vor")).arg(gesucht), 1,
-            kopf.indexOf(gesucht, i + 1) + 1);
+            QCoreApplication::translate("Tafelrat", "Die Spalte „%1“ kommt mehrmals vor")
+                .arg(gesucht),
+            1, kopf.indexOf(gesucht, i + 1) + 1);
     return i;
 }
 
 [[noreturn]] void fehlt(const char* name) {
-    throw Importfehler(
-        lokalisiert(QStringLiteral("Die Spalte „%1“ fehlt")).arg(QString::fromUtf8(name)), 1);
+    throw Importfehler(QCoreApplication::translate("Tafelrat", "Die Spalte „%1“ fehlt")
+                           .arg(QString::fromUtf8(name)),
+                       1);
 }
 
 } // namespace
@@ -60,10 +64,11 @@ qsizetype finden(const QStringList& kopf, const char* name) {
 Spaltenplan ausKopfzeile(const QStringList& kopf) {
     // Without its two name columns the file is something else altogether.
     if (!kopf.contains(QStringLiteral("name D")) && !kopf.contains(QStringLiteral("energy kcal")))
-        throw Importfehler(lokalisiert(QStringLiteral(
+        throw Importfehler(QCoreApplication::translate(
+                               "Tafelrat",
                                "Die Datei ist keine Tabelle der Schweizer Nährwertdatenbank "
                                "(generische Lebensmittel): ihre Kopfzeile nennt weder "
-                               "„name D“ noch „energy kcal“")),
+                               "„name D“ noch „energy kcal“"),
                            1);
     Spaltenplan plan;
     plan.anzahl = kopf.size();
@@ -83,7 +88,8 @@ Spaltenplan ausKopfzeile(const QStringList& kopf) {
             const QString erwartet = QString::fromUtf8(begleitspalten[k]);
             if (kopf.value(spalte) != erwartet)
                 throw Importfehler(
-                    lokalisiert(QStringLiteral("Nach der Spalte „%1“ fehlt die Spalte „%2“"))
+                    QCoreApplication::translate("Tafelrat",
+                                                "Nach der Spalte „%1“ fehlt die Spalte „%2“")
                         .arg(QString::fromUtf8(bestandteile[size_t(b)].kopf), erwartet),
                     1, spalte + 1);
         }
