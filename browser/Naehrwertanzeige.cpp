@@ -1,13 +1,14 @@
 #include "Naehrwertanzeige.h"
 
 #include "Ganzzahl.h"
+#include "Mengenrechnung.h"
 
 #include <cmath>
 
 namespace Naehrwertanzeige {
 
 float fuerMenge(float wertJe100g, int gramm) {
-    return wertJe100g * float(gramm) / 100.0f;
+    return Mengenrechnung::malMengeDurchHundert(wertJe100g, float(gramm));
 }
 
 Anzeigewerte fuerMenge(const Datenmodul& lebensmittel, int gramm) {

@@ -1,34 +1,17 @@
 #include "Tagesbedarf.h"
 
 #include "Ganzzahl.h"
+#include "Tagesbedarfswerte.h"
 
 namespace Tagesbedarf {
 
 namespace {
 
-// The daily need of each nutrient, in the unit the database stores it in. The three B vitamins
-// are divided in double precision.
-struct Bedarf {
-    float einfach;
-    double doppelt;
-};
-constexpr std::array<Bedarf, anzahl> bedarf = {{{1000, 0},
-                                                {350, 0},
-                                                {30, 0},
-                                                {550, 0},
-                                                {2000, 0},
-                                                {1400, 0},
-                                                {12, 0},
-                                                {1000, 0},
-                                                {0, 1.2},
-                                                {0, 1.6},
-                                                {0, 1.7},
-                                                {100, 0}}};
 constexpr size_t calcium = 0;
 constexpr size_t vitaminA = 7;
 constexpr size_t vitaminC = 11;
 
-int anteil(float wert, const Bedarf& b) {
+int anteil(float wert, const Tagesbedarfswerte::Bedarf& b) {
     if (b.doppelt != 0)
         return abschneiden(double(wert * 100.0f) / b.doppelt);
     return abschneiden(wert * 100.0f / b.einfach);
@@ -95,7 +78,7 @@ Ergebnis rechnen(const Eingabe& eingabe) {
     Anzeigefarbe vorige = Anzeigefarbe::Standard;
     for (size_t i = 0; i < anzahl; ++i) {
         Anteil& a = e.anteile[i];
-        a.prozent = anteil(eingabe.werte[i], bedarf[i]);
+        a.prozent = anteil(eingabe.werte[i], Tagesbedarfswerte::von(naehrstoffe[i]));
         if (a.prozent < 10)
             a.farbe = Anzeigefarbe::Rot;
         else if (a.prozent > 10 || i == calcium)

@@ -15,11 +15,19 @@ QString ordner() {
 std::optional<QString> pathForDataFile(const QString& key) {
     const QString folder = ordner();
     QDir().mkpath(folder);
-    if (key == QLatin1String("customdaten"))
+    if (key == eigeneLebensmittelSchluessel)
         return folder + QStringLiteral("TafelratCustomnutr.daten");
-    if (key == QLatin1String("plandaten"))
+    if (key == planSchluessel)
         return folder + QStringLiteral("TafelratPlanmod.daten");
     return std::nullopt;
+}
+
+QString eigeneLebensmittel() {
+    return *pathForDataFile(eigeneLebensmittelSchluessel);
+}
+
+QString plan() {
+    return *pathForDataFile(planSchluessel);
 }
 
 QString importierteDatenbank() {

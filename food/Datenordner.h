@@ -14,6 +14,12 @@ QString ordner();
 // compared exactly, gives none. Creates the data folder, with any missing parents, when absent.
 std::optional<QString> pathForDataFile(const QString& key);
 
+// The keys of the two user stores, and their paths.
+inline const QString eigeneLebensmittelSchluessel = QStringLiteral("customdaten");
+inline const QString planSchluessel = QStringLiteral("plandaten");
+QString eigeneLebensmittel();
+QString plan();
+
 // An imported food database that replaces the built-in one while it exists, and the English
 // names that come with it (one "key<TAB>name" a line), in the folder Import/ (Importablage).
 QString importierteDatenbank();

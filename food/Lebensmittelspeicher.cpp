@@ -209,7 +209,7 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
 }
 
 std::optional<QString> eigeneSpeichern(const Lebensmittelverzeichnis& daten) {
-    return speichern(daten, *Datenordner::pathForDataFile(QStringLiteral("customdaten")));
+    return speichern(daten, Datenordner::eigeneLebensmittel());
 }
 
 QStringList eigeneReihenfolge(QStringList keys) {

@@ -25,8 +25,8 @@ void zwischenstaendeEntfernen(const QString& datei) {
 } // namespace
 
 void entfernen() {
-    for (const char* schluessel : {"customdaten", "plandaten"})
-        zwischenstaendeEntfernen(*Datenordner::pathForDataFile(QString::fromLatin1(schluessel)));
+    for (const QString& datei : {Datenordner::eigeneLebensmittel(), Datenordner::plan()})
+        zwischenstaendeEntfernen(datei);
     const QString einstellungen = Einstellungen::datei();
     zwischenstaendeEntfernen(einstellungen);
     // A lock that names its owner is written in one go; an empty one has none.

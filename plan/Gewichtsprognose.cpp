@@ -1,6 +1,7 @@
 #include "Gewichtsprognose.h"
 
 #include "Ganzzahl.h"
+#include "Koerpermasse.h"
 
 namespace Gewichtsprognose {
 
@@ -19,18 +20,13 @@ float ueberschuss(const Eingabe& e) {
 
 } // namespace
 
-float bmi(float gewicht, float groesse) {
-    const float q = groesse * groesse;
-    return q == 0 ? 0 : gewicht / q;
-}
-
 Verlust verlustberechnen(float tage, const Eingabe& e) {
     Verlust v;
     v.tage = tage < 0 ? -tage : tage;
     const int d = abschneiden(v.tage);
     v.gewichtsverlust = float(d) * ueberschuss(e) / kcalJeKg * -1.0f;
-    v.bmi = bmi(e.gewicht, e.groesse);
-    v.bmineu = bmi(e.gewicht + v.gewichtsverlust, e.groesse);
+    v.bmi = Koerpermasse::bmi(e.gewicht, e.groesse);
+    v.bmineu = Koerpermasse::bmi(e.gewicht + v.gewichtsverlust, e.groesse);
     v.diagrammgewicht = abschneiden(e.gewicht);
     v.diagrammbedarf = e.kalorienbedarf;
     v.diagrammzufuhr = zufuhr(e);

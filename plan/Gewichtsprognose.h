@@ -13,9 +13,6 @@ struct Eingabe {
     float groesse = 0; // metres
 };
 
-// Body-mass index, or 0 without a height.
-float bmi(float gewicht, float groesse);
-
 struct Verlust {
     float tage = 0;            // the days as entered, made positive
     float gewichtsverlust = 0; // kg over the whole days; negative for a loss

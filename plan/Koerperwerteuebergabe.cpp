@@ -1,19 +1,19 @@
 #include "Koerperwerteuebergabe.h"
 
-#include "Koerperwerte.h"
+#include "Uebergabewerte.h"
 
 void Koerperwerteuebergabe::anthrouebergabe(int kal) {
-    Koerperwerte::uebergabekal = kal;
+    Uebergabewerte::uebergabekal = kal;
 }
 
 void Koerperwerteuebergabe::anthrouebergabe2(int kal) {
-    Koerperwerte::uebergabekalunbereinigt = kal;
+    Uebergabewerte::uebergabekalunbereinigt = kal;
 }
 
 void Koerperwerteuebergabe::anthrouebergabegewicht(float kg) {
-    Koerperwerte::uebergabegewicht = kg;
+    Uebergabewerte::uebergabegewicht = kg;
 }
 
 void Koerperwerteuebergabe::anthrouebergabegroesse(float meter) {
-    Koerperwerte::uebergabegroesse = meter;
+    Uebergabewerte::uebergabegroesse = meter;
 }

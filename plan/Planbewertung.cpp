@@ -1,6 +1,8 @@
 #include "Planbewertung.h"
 
 #include "Ganzzahl.h"
+#include "Mengenrechnung.h"
+#include "Tagesbedarfswerte.h"
 #include "Wertungsstufe.h"
 
 #include <algorithm>
@@ -30,30 +32,6 @@ constexpr std::array<Punktbereich, anzahl> punktbereiche = {
     Punktbereich::Normal,   Punktbereich::Normal,        Punktbereich::Normal,
     Punktbereich::VitaminA, Punktbereich::Normal,        Punktbereich::Normal,
     Punktbereich::Normal,   Punktbereich::Normal};
-
-// The daily need of the nutrients after the three energy-giving ones, in the record's units. The
-// three B vitamins are divided in double precision.
-struct Bedarf {
-    float einfach;
-    double doppelt;
-};
-constexpr std::array<Bedarf, anzahl> bedarf = {{{0, 0},
-                                                {0, 0},
-                                                {0, 0},
-                                                {0, 0},
-                                                {30, 0},
-                                                {200, 0},
-                                                {550, 0},
-                                                {2000, 0},
-                                                {1000, 0},
-                                                {1400, 0},
-                                                {350, 0},
-                                                {12, 0},
-                                                {1000, 0},
-                                                {0, 1.2},
-                                                {0, 1.6},
-                                                {0, 1.7},
-                                                {100, 0}}};
 
 // None where the percentage falls in no class (it is not a number); the bar then stays.
 std::optional<int> farbcode(Farbklasse klasse, float p) {
@@ -149,7 +127,7 @@ float ganzzahligerAnteil(float energieDesNaehrstoffs, int energieziel, double te
     return float(qint64(abschneiden(energieDesNaehrstoffs)) * 100 / d);
 }
 
-float anteilAmBedarf(float summe, const Bedarf& b) {
+float anteilAmBedarf(float summe, const Tagesbedarfswerte::Bedarf& b) {
     if (b.doppelt != 0)
         return float(double(100.0f * summe) / b.doppelt);
     return 100.0f * summe / b.einfach;
@@ -207,10 +185,11 @@ Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
             const Datenmodul* r = nachschlagen(namen[i]);
             if (!r)
                 continue;
-            const float faktor = mengen[i] / 100.0f;
-            energie += (4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett()) * faktor;
+            energie += Mengenrechnung::malAnteil(
+                4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett(), mengen[i]);
             for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
-                summe[size_t(feld)] += r->wert(Datenmodul::Feld(feld)) * faktor;
+                summe[size_t(feld)] +=
+                    Mengenrechnung::malAnteil(r->wert(Datenmodul::Feld(feld)), mengen[i]);
             for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
                 const Datenmodul::Text& zeichen = r->kennzeichen(Datenmodul::Kennzeichen(k));
                 if (!zeichen)
@@ -246,7 +225,8 @@ Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
             anteil(Datenmodul::Kh, ganzzahligerAnteil(4.0f * kh, energieziel, 0.5));
         for (int feld = Datenmodul::Bs; feld < anzahl; ++feld)
             e.anteile[size_t(feld)] =
-                anteil(feld, anteilAmBedarf(summe[size_t(feld)], bedarf[size_t(feld)]));
+                anteil(feld, anteilAmBedarf(summe[size_t(feld)],
+                                            Tagesbedarfswerte::von(Datenmodul::Feld(feld))));
 
         for (Kennzeichenzaehlung& z : e.kennzeichen)
             hervorheben(z);

@@ -1,10 +1,11 @@
 // The plan window's evaluation: the evaluation area, the weight projection and the body values
 // handed over by the calculators.
-#include "Koerperwerte.h"
+#include "Koerpermasse.h"
 #include "Lokalisierung.h"
 #include "Mengeneingabe.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Uebergabewerte.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -40,8 +41,8 @@ Gewichtsprognose::Eingabe prognoseeingabe(const Planauswertung& a) {
     e.kalorienbedarf = a.kalorienbedarf();
     e.kalorienerrechnet = a.kalorienerrechnet();
     e.planLeer = a.planLeer();
-    e.gewicht = Koerperwerte::uebergabegewicht;
-    e.groesse = Koerperwerte::uebergabegroesse;
+    e.gewicht = Uebergabewerte::uebergabegewicht;
+    e.groesse = Uebergabewerte::uebergabegroesse;
     return e;
 }
 
@@ -50,7 +51,7 @@ Gewichtsprognose::Eingabe prognoseeingabe(const Planauswertung& a) {
 void Planmodul::auswertungEinrichten() {
     m_auswertung = std::make_unique<Planauswertung>(m_fenster->boxinhalt);
     Planauswertung& a = *m_auswertung;
-    a.kalorienbedarfAnzeigen(Koerperwerte::uebergabekalunbereinigt);
+    a.kalorienbedarfAnzeigen(Uebergabewerte::uebergabekalunbereinigt);
     a.tageAnzeigen(7);
 
     connect(a.Tage, &QLineEdit::editingFinished, this, [this] {
@@ -96,9 +97,9 @@ void Planmodul::datenberechnen() {
         return;
     const Planbewertung::Ergebnis e = Planbewertung::bewerten(
         PlanArray, mengenarray, [this](const QString& name) { return lebensmittel(name); },
-        Koerperwerte::uebergabekal);
+        Uebergabewerte::uebergabekal);
     if (!e.leer)
-        m_auswertung->kalorienbedarfAnzeigen(Koerperwerte::uebergabekalunbereinigt);
+        m_auswertung->kalorienbedarfAnzeigen(Uebergabewerte::uebergabekalunbereinigt);
     m_auswertung->anzeigen(e);
     verlustberechnen();
 }
@@ -119,23 +120,23 @@ void Planmodul::tageberechnen(float aenderung) {
 }
 
 void Planmodul::anthrouebergabe(int kal) {
-    Koerperwerte::uebergabekal = kal;
+    Uebergabewerte::uebergabekal = kal;
 }
 
 void Planmodul::anthrouebergabe2(int kal) {
-    Koerperwerte::uebergabekalunbereinigt = kal;
+    Uebergabewerte::uebergabekalunbereinigt = kal;
 }
 
 void Planmodul::anthrouebergabegewicht(float kg) {
-    Koerperwerte::uebergabegewicht = kg;
+    Uebergabewerte::uebergabegewicht = kg;
     if (m_auswertung)
         m_auswertung->bmiAnzeigen(
-            Gewichtsprognose::bmi(Koerperwerte::uebergabegewicht, Koerperwerte::uebergabegroesse));
+            Koerpermasse::bmi(Uebergabewerte::uebergabegewicht, Uebergabewerte::uebergabegroesse));
 }
 
 void Planmodul::anthrouebergabegroesse(float meter) {
-    Koerperwerte::uebergabegroesse = meter;
+    Uebergabewerte::uebergabegroesse = meter;
     if (m_auswertung)
         m_auswertung->bmiAnzeigen(
-            Gewichtsprognose::bmi(Koerperwerte::uebergabegewicht, Koerperwerte::uebergabegroesse));
+            Koerpermasse::bmi(Uebergabewerte::uebergabegewicht, Uebergabewerte::uebergabegroesse));
 }

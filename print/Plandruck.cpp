@@ -1,7 +1,7 @@
 #include "Plandruck.h"
 
 #include "Druckausgabe.h"
-#include "Koerperwerte.h"
+#include "Uebergabewerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Planfenster.h"
@@ -49,7 +49,7 @@ void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
 void druckenentscheidung(Planmodul& plan) {
     QWidget* fenster = plan.fenster();
     druckenentscheidung({plan.PlanArray, plan.mengenarray, &plan.Dictionary, &plan.KundenDictionary,
-                         Koerperwerte::uebergabekal, plan.planfenster()->boxinhalt},
+                         Uebergabewerte::uebergabekal, plan.planfenster()->boxinhalt},
                         fenster);
 }
 

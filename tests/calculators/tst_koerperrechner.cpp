@@ -3,7 +3,7 @@
 #include "AnthroController.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
-#include "Koerperwerte.h"
+#include "Uebergabewerte.h"
 #include "Planuebergabe.h"
 #include "Rechnerfenster.h"
 #include "Rechnermenue.h"
@@ -123,10 +123,10 @@ private slots:
         QSettings s = einstellungen();
         s.clear();
         s.sync();
-        Koerperwerte::uebergabekal = 0;
-        Koerperwerte::uebergabekalunbereinigt = 0;
-        Koerperwerte::uebergabegewicht = 0;
-        Koerperwerte::uebergabegroesse = 0;
+        Uebergabewerte::uebergabekal = 0;
+        Uebergabewerte::uebergabekalunbereinigt = 0;
+        Uebergabewerte::uebergabegewicht = 0;
+        Uebergabewerte::uebergabegroesse = 0;
     }
 
     void ersterStartBehaeltDieStartwerte() {
@@ -172,13 +172,13 @@ private slots:
 
     void ohnePlanGehenDieWerteAnAlle() {
         AnthroController c;
-        QCOMPARE(Koerperwerte::uebergabekal, 2112);
-        QCOMPARE(Koerperwerte::uebergabekalunbereinigt, 2112);
-        QCOMPARE(Koerperwerte::uebergabegewicht, 80.0f);
-        QCOMPARE(Koerperwerte::uebergabegroesse, 1.8f);
+        QCOMPARE(Uebergabewerte::uebergabekal, 2112);
+        QCOMPARE(Uebergabewerte::uebergabekalunbereinigt, 2112);
+        QCOMPARE(Uebergabewerte::uebergabegewicht, 80.0f);
+        QCOMPARE(Uebergabewerte::uebergabegroesse, 1.8f);
         ziehen(c.fenster()->gewichtn, 90, 20, 0.5);
-        QCOMPARE(Koerperwerte::uebergabegewicht, 90.0f);
-        QCOMPARE(Koerperwerte::uebergabekal, 2376);
+        QCOMPARE(Uebergabewerte::uebergabegewicht, 90.0f);
+        QCOMPARE(Uebergabewerte::uebergabekal, 2376);
     }
 
     void gewichtsreglerAendertIndexGesichtUndBedarf() {

@@ -4,7 +4,7 @@
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
-#include "Koerperwerte.h"
+#include "Uebergabewerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Pdfseiten.h"
@@ -66,10 +66,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_c->fenster()));
         // Body values as the calculators hand them over, then a plan of the first three foods of
         // the database, opened from the toolbar.
-        Koerperwerte::uebergabekal = 2100;
-        Koerperwerte::uebergabekalunbereinigt = 2400;
-        Koerperwerte::uebergabegewicht = 82;
-        Koerperwerte::uebergabegroesse = 1.78f;
+        Uebergabewerte::uebergabekal = 2100;
+        Uebergabewerte::uebergabekalunbereinigt = 2400;
+        Uebergabewerte::uebergabegewicht = 82;
+        Uebergabewerte::uebergabegroesse = 1.78f;
         werkzeug("plan1");
         QVERIFY(m_c->planmodul);
         for (int i = 0; i < 3; ++i)

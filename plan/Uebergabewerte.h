@@ -2,7 +2,7 @@
 
 // The body values handed over by the body calculators, held once for the whole process and
 // shared by every plan controller. All 0 at start.
-struct Koerperwerte {
+struct Uebergabewerte {
     // Daily energy target in kcal (the need, reduced where the user chose weight reduction).
     static int uebergabekal;
     // Daily energy need in kcal without reduction.

@@ -1,0 +1,102 @@
+#include "Tagesplan.h"
+
+#include "Datenmodul.h"
+#include "Datenordner.h"
+#include "Lebensmittelspeicher.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcTagesplan, "tafelrat.plan")
+
+namespace {
+
+// The plan store holds one record per entry under the food's key, the amount as its energy.
+Lebensmittelverzeichnis planspeicher(const QList<Planeintrag>& eintraege) {
+    Lebensmittelverzeichnis daten;
+    for (const Planeintrag& e : eintraege) {
+        Datenmodul r;
+        r.setName(e.schluessel);
+        r.setkal(e.menge);
+        daten.insert(e.schluessel, r);
+    }
+    return daten;
+}
+
+} // namespace
+
+Tagesplan::Tagesplan(QObject* parent) : QObject(parent) {}
+
+std::optional<QString> Tagesplan::laden() {
+    const QString datei = Datenordner::plan();
+    Lebensmittelspeicher::Ladung plan = Lebensmittelspeicher::ladenOderBeiseitelegen(datei);
+    std::optional<QString> meldung;
+    if (plan.fehler) {
+        qCWarning(lcTagesplan) << "plan:" << *plan.fehler;
+        if (!plan.schonGemeldet)
+            meldung = QCoreApplication::translate("Tafelrat",
+                                                  "Der Tagesplan konnte nicht gelesen werden.") +
+                      QLatin1Char(' ') + Lebensmittelspeicher::verbleib(datei, plan) +
+                      QLatin1Char('\n') + *plan.fehler;
+    }
+    m_eintraege.clear();
+    // The store keeps no order: by name, case-insensitive, as the own foods are listed.
+    for (const QString& schluessel : Lebensmittelspeicher::eigeneReihenfolge(plan.daten.keys()))
+        m_eintraege << Planeintrag{schluessel, plan.daten[schluessel].kal()};
+    emit geaendert();
+    return meldung;
+}
+
+qsizetype Tagesplan::zeileVon(const QString& schluessel) const {
+    const auto it = std::find_if(m_eintraege.cbegin(), m_eintraege.cend(),
+                                 [&](const Planeintrag& e) { return e.schluessel == schluessel; });
+    return it == m_eintraege.cend() ? -1 : it - m_eintraege.cbegin();
+}
+
+void Tagesplan::einfuegen(const QString& schluessel, int zeile) {
+    zeile = std::clamp(zeile, 0, int(m_eintraege.size()));
+    const qsizetype frueher = zeileVon(schluessel);
+    m_eintraege.insert(zeile, Planeintrag{schluessel, standardmenge});
+    if (frueher >= 0)
+        m_eintraege.removeAt(frueher >= zeile ? frueher + 1 : frueher);
+    nachAenderung();
+}
+
+void Tagesplan::anhaengen(const QString& schluessel) {
+    if (const qsizetype frueher = zeileVon(schluessel); frueher >= 0)
+        m_eintraege.removeAt(frueher);
+    m_eintraege << Planeintrag{schluessel, standardmenge};
+    nachAenderung();
+}
+
+void Tagesplan::mengeSetzen(int zeile, float menge) {
+    if (zeile < 0 || zeile >= m_eintraege.size())
+        return;
+    m_eintraege[zeile].menge = menge;
+    nachAenderung();
+}
+
+void Tagesplan::entfernen(int zeile) {
+    if (zeile < 0 || zeile >= m_eintraege.size())
+        return;
+    m_eintraege.removeAt(zeile);
+    nachAenderung();
+}
+
+void Tagesplan::lebensmittelEntfernen(const QString& schluessel) {
+    if (zeileVon(schluessel) < 0)
+        return;
+    m_eintraege.removeIf([&](const Planeintrag& e) { return e.schluessel == schluessel; });
+    nachAenderung();
+}
+
+void Tagesplan::nachAenderung() {
+    const QString datei = Datenordner::plan();
+    if (const auto warum = Lebensmittelspeicher::speichern(planspeicher(m_eintraege), datei)) {
+        qCWarning(lcTagesplan) << "saving the plan:" << datei << *warum;
+        emit speichernFehlgeschlagen(datei, *warum);
+    }
+    emit geaendert();
+}
