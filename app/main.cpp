@@ -1,10 +1,8 @@
-#include "AnthroController.h"
 #include "AppController.h"
 #include "Befehlszeile.h"
 #include "Hauptfenster.h"
 #include "Lokalisierung.h"
-#include "Programmmenue.h"
-#include "Rechnermenue.h"
+#include "Programm.h"
 #include "Startmessung.h"
 #include "Uebersetzungen.h"
 
@@ -79,12 +77,8 @@ int main(int argc, char** argv) {
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    AppController controller;
-    Programmmenue menue(controller);
-    // The body calculators start with the program, so the plan has the body values at once.
-    AnthroController rechner;
-    rechnerInsMenue(controller.fenster()->menuBar(), rechner);
-    Startmessung::beobachten(*controller.fenster());
-    controller.fenster()->show();
+    Programm programm;
+    Startmessung::beobachten(*programm.browser().fenster());
+    programm.zeigen();
     return app.exec();
 }

@@ -1,16 +1,16 @@
 #include "AppController.h"
 
 #include "CustomProgressIndicator.h"
-#include "Datenordner.h"
 #include "Hauptfenster.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "NahrstoffraumView.h"
-#include "Reste.h"
 #include "Suche.h"
 #include "Tagesbedarf.h"
+#include "Tagesplan.h"
 #include "WertungView.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -32,9 +31,6 @@
 
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcBrowser, "tafelrat.browser")
-
-int AppController::geklickteSpalte = 0;
 
 namespace {
 
@@ -94,10 +90,12 @@ void relationsbalken(WertungView* v, const Tagesbedarf::Relation& r) {
 
 } // namespace
 
-AppController::AppController(QObject* parent) : QObject(parent) {
+AppController::AppController(Lebensmittelbestand& bestand, Tagesplan& plan, QObject* parent)
+    : QObject(parent), m_bestand(bestand), m_plan(plan) {
     init();
     m_fenster = new Hauptfenster;
-    m_tabelle = new Lebensmitteltabelle(Array, KundenArray, suchArray, this);
+    m_tabelle = new Lebensmitteltabelle(datenbankschluessel(), m_bestand.eigeneliste(),
+                                        m_suchtreffer, this);
     m_fenster->Tabelle->setModel(m_tabelle);
     m_fenster->Tabelle->setItemDelegate(
         new Auswahlzelle([this] { return hervorhebung(); }, m_fenster->Tabelle));
@@ -118,40 +116,22 @@ AppController::~AppController() {
 }
 
 void AppController::init() {
-    Reste::entfernen();
-    const bool englisch = QLocale().language() == QLocale::English;
-    Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
-    if (db.fehler)
-        qCWarning(lcBrowser) << "food database:" << *db.fehler;
-    if (db.importFehler) {
-        qCWarning(lcBrowser) << "imported food database:" << *db.importFehler;
-        m_startmeldungen << Meldung::Inhalt{
-            QMessageBox::Warning,
-            QCoreApplication::translate("Tafelrat",
-                                        "Die importierte Datenbank konnte nicht gelesen werden. "
-                                        "Die eingebaute Datenbank wird verwendet."),
-            *db.importFehler,
-            {}};
-    }
-    if (englisch)
-        setLebensmittelnamen(db.englischeNamen);
-    const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert);
-    Dictionary = std::move(db.daten);
-    Array = liste.schluessel;
-    m_datenbankNamen = Suche::namensliste(Array, liste.angezeigt, Dictionary, liste.stelle);
+    const Lebensmittelspeicher::Datenbankliste& liste = m_bestand.datenbankliste();
+    m_datenbankNamen = Suche::namensliste(liste.schluessel, liste.angezeigt,
+                                          m_bestand.datenbank(), liste.stelle);
+    for (const Lebensmittelbestand::Startmeldung& m : m_bestand.startmeldungen())
+        m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, m.text, m.einzelheiten, {}};
+    connect(&m_bestand, &Lebensmittelbestand::eigenesGeaendert, this,
+            [this](const QString&, bool hinzugefuegt) {
+                if (hinzugefuegt)
+                    eigeneListeNeuLaden();
+            });
+    connect(&m_bestand, &Lebensmittelbestand::eigenesEntfernt, this,
+            &AppController::eigeneListeNeuLaden);
+}
 
-    const QString eigene = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
-    Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(eigene);
-    if (l.fehler) {
-        qCWarning(lcBrowser) << "own foods:" << *l.fehler;
-        const QString text =
-            QCoreApplication::translate("Tafelrat",
-                                        "Die eigenen Lebensmittel konnten nicht gelesen werden.") +
-            QLatin1Char(' ') + Lebensmittelspeicher::verbleib(eigene, l);
-        m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, text, *l.fehler, {}};
-    }
-    KundenDictionary = std::move(l.daten);
-    KundenArray = Lebensmittelspeicher::eigeneReihenfolge(KundenDictionary.keys());
+const QStringList& AppController::datenbankschluessel() const {
+    return m_bestand.datenbankliste().schluessel;
 }
 
 void AppController::verbinden() {
@@ -180,7 +160,7 @@ void AppController::verbinden() {
 void AppController::awakeFromNib() {
     Hauptfenster& f = *m_fenster;
     m_tabelle->neuLaden();
-    f.LManzahl->setText(QLocale().toString(Array.size()));
+    f.LManzahl->setText(QLocale().toString(datenbankschluessel().size()));
     f.Tabelle->setAlternatingRowColors(true);
     f.Tabelle->setShowGrid(true);
     f.Tabelle->verticalHeader()->setDefaultSectionSize(23);
@@ -188,15 +168,13 @@ void AppController::awakeFromNib() {
         s->setEnabled(false);
     for (QLabel* c : f.anzeigelebensmittelmenge)
         c->setText(QCoreApplication::translate("Tafelrat", "Menge Lebensmittel (100g)"));
-    if (!Array.isEmpty())
+    if (!datenbankschluessel().isEmpty())
         zeileWaehlen(0);
     f.DatenAnsicht->setCurrentIndex(0);
     f.direkteuebernahme->setChecked(true);
     profilsteuerungAbgleichen();
     Laden(QModelIndex());
     f.DatenAnsicht->setCurrentIndex(0);
-    welcheTabelleAktiv = 0;
-    BoxAufZu = 0;
     setUpToolbar();
     startmeldungen();
 }
@@ -264,30 +242,31 @@ void AppController::zeileWaehlen(int zeile) {
 }
 
 const Datenmodul* AppController::lebensmittel(const Geladen& g) const {
-    const Lebensmittelverzeichnis& daten = g.eigenes ? KundenDictionary : Dictionary;
-    const auto it = daten.constFind(g.schluessel);
-    return it == daten.constEnd() ? nullptr : &*it;
+    if (g.eigenes)
+        return m_bestand.eigenes(g.schluessel);
+    const auto it = m_bestand.datenbank().constFind(g.schluessel);
+    return it == m_bestand.datenbank().constEnd() ? nullptr : &*it;
 }
 
 std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeile) {
-    if (zeile >= suchArray.size())
+    if (zeile >= m_suchtreffer.size())
         return std::nullopt;
-    const QString treffer = suchArray.angezeigt(zeile);
+    const QString treffer = m_suchtreffer.angezeigt(zeile);
     const bool uebernehmen = m_fenster->direkteuebernahme->isChecked();
     std::optional<Geladen> wahl;
     // A later match overrides an earlier one.
-    for (qsizetype i = 0; i < Array.size(); ++i) {
-        if (treffer == Array[i] || treffer == m_datenbankNamen.angezeigt[i]) {
+    for (qsizetype i = 0; i < datenbankschluessel().size(); ++i) {
+        if (treffer == datenbankschluessel()[i] || treffer == m_datenbankNamen.angezeigt[i]) {
             zeileWaehlen(int(i));
             if (uebernehmen)
-                wahl = Geladen{false, Array[i]};
+                wahl = Geladen{false, datenbankschluessel()[i]};
         }
     }
-    for (qsizetype i = 0; i < KundenArray.size(); ++i) {
-        if (treffer == KundenArray[i]) {
+    for (qsizetype i = 0; i < m_bestand.eigeneliste().size(); ++i) {
+        if (treffer == m_bestand.eigeneliste()[i]) {
             zeileWaehlen(int(i));
             if (uebernehmen)
-                wahl = Geladen{true, KundenArray[i]};
+                wahl = Geladen{true, m_bestand.eigeneliste()[i]};
         }
     }
     return wahl;
@@ -315,25 +294,25 @@ void AppController::Laden(const QModelIndex& geklickt) {
     f.Tabelle->viewport()->update();
     f.loeschenknopf->setEnabled(false);
     const int zeile = ausgewaehlteZeile();
-    geklickteSpalte = geklickt.isValid() ? geklickt.column() : -1;
+    m_geklickteSpalte = geklickt.isValid() ? geklickt.column() : -1;
     if (zeile < 0) {
-        if (Array.isEmpty())
+        if (datenbankschluessel().isEmpty())
             datenbankLeerMelden();
         return;
     }
     balkenZeigen(zeile != 0);
 
     std::optional<Geladen> wahl;
-    if (geklickteSpalte < 1) {
-        welcheTabelleAktiv = 1;
-        if (zeile < Array.size())
-            wahl = Geladen{false, Array[zeile]};
+    if (m_geklickteSpalte < 1) {
+        m_aktiveListe = 1;
+        if (zeile < datenbankschluessel().size())
+            wahl = Geladen{false, datenbankschluessel()[zeile]};
         mengeFreigeben(true);
-    } else if (geklickteSpalte == 1) {
+    } else if (m_geklickteSpalte == 1) {
         f.loeschenknopf->setEnabled(true);
-        welcheTabelleAktiv = 2;
-        if (zeile < KundenArray.size())
-            wahl = Geladen{true, KundenArray[zeile]};
+        m_aktiveListe = 2;
+        if (zeile < m_bestand.eigeneliste().size())
+            wahl = Geladen{true, m_bestand.eigeneliste()[zeile]};
         mengeFreigeben(true);
     } else {
         wahl = suchtrefferWaehlen(zeile);
@@ -347,7 +326,7 @@ void AppController::Laden(const QModelIndex& geklickt) {
         t->selectionModel()->setCurrentIndex(geklickt, QItemSelectionModel::NoUpdate);
         t->setAutoScroll(rollen);
     }
-    m_suchzeile = geklickteSpalte == Lebensmitteltabelle::Such ? zeile : -1;
+    m_suchzeile = m_geklickteSpalte == Lebensmitteltabelle::Such ? zeile : -1;
     if (wahl) {
         if (const Datenmodul* food = lebensmittel(*wahl)) {
             m_geladen = wahl;
@@ -364,13 +343,13 @@ void AppController::LadeneigeneLM() {
     Hauptfenster& f = *m_fenster;
     f.loeschenknopf->setEnabled(true);
     const int zeile = ausgewaehlteZeile();
-    if (zeile >= 0 && zeile < KundenArray.size()) {
+    if (zeile >= 0 && zeile < m_bestand.eigeneliste().size()) {
         mengeFreigeben(true);
         balkenZeigen(true);
         f.DatenAnsicht->setCurrentWidget(
             f.DatenAnsicht->findChild<QWidget*>(QStringLiteral("zwei")));
-        m_geladen = Geladen{true, KundenArray[zeile]};
-        rausholen(KundenDictionary[KundenArray[zeile]]);
+        m_geladen = Geladen{true, m_bestand.eigeneliste()[zeile]};
+        rausholen(*m_bestand.eigenes(m_bestand.eigeneliste()[zeile]));
     } else {
         mengeFreigeben(false);
         balkenZeigen(false);
@@ -382,7 +361,7 @@ void AppController::LadeneigeneLM() {
 }
 
 void AppController::nachDemLaden() {
-    m_fenster->LManzahl->setText(QLocale().toString(Array.size()));
+    m_fenster->LManzahl->setText(QLocale().toString(datenbankschluessel().size()));
     joulefeldSetzen();
     kennzeichenFaerben();
     rechnen();
@@ -391,7 +370,7 @@ void AppController::nachDemLaden() {
 }
 
 void AppController::energieverteilungZeigen(const Naehrwertanzeige::Energieverteilung& e) {
-    energie = e;
+    m_energie = e;
     NahrstoffraumView* v = m_fenster->nahrview;
     v->wert1(e.kalumrprot);
     v->wert2(e.kalumrkh);
@@ -403,7 +382,7 @@ void AppController::rausholen(const Datenmodul& r) {
     Hauptfenster& f = *m_fenster;
     const QString name = r.name().value_or(QString());
     f.feldA->setText(lokalisiert(name));
-    unuebersetztername = name;
+    m_angezeigterSchluessel = name;
     m_angezeigt = Naehrwertanzeige::fuerMenge(r, f.lebensmittelmenge[0]->value());
 
     const float kal = m_angezeigt[Datenmodul::Kal];
@@ -535,14 +514,14 @@ void AppController::suchfortschrittZeigen(bool laeuft) {
 }
 
 void AppController::suchtrefferZeigen(Suchtreffer treffer) {
-    suchArray = std::move(treffer);
+    m_suchtreffer = std::move(treffer);
     m_suchzeile = -1;
     m_tabelle->trefferGeaendert();
 }
 
 void AppController::suchen(const QString& text) {
     suchfortschrittZeigen(true);
-    Suche::Treffer t = Suche::namenssuche(text, KundenArray, m_datenbankNamen);
+    Suche::Treffer t = Suche::namenssuche(text, m_bestand.eigeneliste(), m_datenbankNamen);
     suchtrefferZeigen(std::move(t.liste));
     if (t.nichtAlleGefunden) {
         zeileWaehlen(0);
@@ -611,14 +590,14 @@ void AppController::proteinsuche() {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
         p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
-    Suche::Treffer t = Suche::profilsuche(p, KundenArray, KundenDictionary, m_datenbankNamen);
+    Suche::Treffer t = Suche::profilsuche(p, m_bestand.eigeneliste(), m_bestand.eigene(), m_datenbankNamen);
     suchtrefferZeigen(std::move(t.liste));
     suchfortschrittZeigen(false);
 }
 
 std::optional<Auswahlzelle::Hervorhebung> AppController::hervorhebung() const {
     int zeile = ausgewaehlteZeile();
-    const int spalte = std::max(geklickteSpalte, 0);
+    const int spalte = std::max(m_geklickteSpalte, 0);
     // Until the selection is moved, the chosen cell is the one the food was loaded from: for a
     // search hit that is the hit's row, not the food's own row where the selection went.
     const bool wieGeladen = zeile == m_geladeneZeile;
@@ -636,16 +615,13 @@ std::optional<Auswahlzelle::Hervorhebung> AppController::hervorhebung() const {
     return Auswahlzelle::Hervorhebung{spalte, zeile, text, farbe};
 }
 
-bool AppController::eigeneLebensmittelSpeichern() {
-    const QString path = *Datenordner::pathForDataFile(QStringLiteral("customdaten"));
-    const auto why = Lebensmittelspeicher::speichern(KundenDictionary, path);
-    if (!why)
-        return true;
-    Meldung::zeigen(m_fenster, {QMessageBox::Critical,
-                                QCoreApplication::translate(
-                                    "Tafelrat", "Die eigenen Lebensmittel konnten nicht gesichert "
-                                                "werden."),
-                                QStringLiteral("%1\n%2").arg(path, *why),
-                                {}});
-    return false;
+void AppController::speicherfehlerMelden(const std::optional<QString>& warum) {
+    if (!warum)
+        return;
+    Meldung::zeigen(m_fenster,
+                    {QMessageBox::Critical,
+                     QCoreApplication::translate("Tafelrat", "Die eigenen Lebensmittel konnten "
+                                                             "nicht gesichert werden."),
+                     QStringLiteral("%1\n%2").arg(Lebensmittelbestand::eigeneDatei(), *warum),
+                     {}});
 }

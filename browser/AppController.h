@@ -15,22 +15,23 @@
 #include <optional>
 
 class Hauptfenster;
-class Planmodul;
-class Planzugang;
+class Lebensmittelbestand;
 class Lebensmitteltabelle;
+class Tagesplan;
 class QLineEdit;
 class QModelIndex;
 class QSlider;
 class Toolbaranpassung;
 class Werkzeugleiste;
 
-// The food browser: owns the food data and the main window, runs the start sequence, the
-// searches and the nutrient display. The arithmetic lives in Naehrwertanzeige, Tagesbedarf and
-// Suche; this class moves values between them and the widgets.
+// The food browser: the main window, its start sequence, the searches and the nutrient display.
+// Shows the foods of the Lebensmittelbestand and sends own-food edits to it; hands foods to the
+// day's plan. The arithmetic lives in Naehrwertanzeige, Tagesbedarf and Suche; this class moves
+// values between them and the widgets.
 class AppController : public QObject {
     Q_OBJECT
 public:
-    explicit AppController(QObject* parent = nullptr);
+    AppController(Lebensmittelbestand& bestand, Tagesplan& plan, QObject* parent = nullptr);
     ~AppController() override;
 
     Hauptfenster* fenster() const { return m_fenster; }
@@ -57,10 +58,6 @@ public:
     void rechnen();
     void relationenrechnen();
 
-    // Saves the own foods; a failure is shown to the user with the file and the reason and
-    // reported back, and the foods in memory stay as they are.
-    bool eigeneLebensmittelSpeichern();
-
     // Own-food editor: opens the input sheet; deletes the shown own food after asking.
     void Fenster();
     void LoescheneigeneLM();
@@ -68,8 +65,8 @@ public:
     // Takes the input sheet's values into the display at 100 g, saves them as an own food and
     // shows it.
     void umschreibenDerEingabeFelder();
-    // Saves the display as an own food, in the plan's copy too when the plan exists. Returns
-    // false, after telling the user, when the display holds no name or a field no number.
+    // Saves the display as an own food. Returns false, after telling the user, when the display
+    // holds no name or a field no number.
     bool SicherneigeneLM();
     // The own food the display stands for, or why it stands for none.
     Eigeneingabe::Ergebnis eintragen() const;
@@ -82,46 +79,33 @@ public:
     void setUpToolbar();
     // Opens the toolbar's customisation dialog.
     void runToolbarCustomizationPalette();
-    Werkzeugleiste* toolbar = nullptr;
+    Werkzeugleiste* werkzeugleiste() const { return m_werkzeugleiste; }
 
-    // Shows the plan window, making the plan controller first if there is none.
+    // Asks for the plan window.
     void Planmoduloeffnen();
     // Hands the food shown to the plan, once for each list it stands in.
     void toolbarlebensmittelweitergabe();
-
-    // The plan window's controller: none until the first command that needs it.
-    Planzugang* planmodul = nullptr;
 
     // The shown values, unrounded, for the amount shown.
     const Naehrwertanzeige::Anzeigewerte& angezeigt() const { return m_angezeigt; }
     // The table cell drawn as chosen, if any.
     std::optional<Auswahlzelle::Hervorhebung> hervorhebung() const;
-
-    // Food data, as loaded at start.
-    Lebensmittelverzeichnis Dictionary;
-    QStringList Array;
-    Lebensmittelverzeichnis KundenDictionary;
-    QStringList KundenArray;
     // The last search's hits: angezeigt(i) is the text each is listed under, schluessel(i) its key.
-    Suchtreffer suchArray;
-
-    int welcheTabelleAktiv = 0;
-    int BoxAufZu = 0;
+    const Suchtreffer& suchtreffer() const { return m_suchtreffer; }
     // The column of the last load's click: 0 "name", 1 "eigen", 2 "such", -1 for no click.
-    static int geklickteSpalte;
-    QString unuebersetztername;
-
+    int geklickteSpalte() const { return m_geklickteSpalte; }
+    // The list the shown food was loaded from: 0 none yet, 1 the database, 2 the own foods.
+    int aktiveListe() const { return m_aktiveListe; }
     // The energy split last given to the nutrient circle.
-    Naehrwertanzeige::Energieverteilung energie;
+    const Naehrwertanzeige::Energieverteilung& energieverteilung() const { return m_energie; }
 
 protected:
     // Return or Enter on a cell of the food table is the keyboard's click on it.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 signals:
-    // The plan controller was made, at the first command that needs it; it lives as long as
-    // this controller.
-    void planmodulErstellt(Planmodul* plan);
+    // The user asked for the plan window.
+    void planfensterGewuenscht();
 
 private:
     // The food the display shows, so that an amount change shows it again.
@@ -157,8 +141,17 @@ private:
     void suchtrefferZeigen(Suchtreffer treffer);
     void suchfortschrittZeigen(bool laeuft);
     void toolbarBefehl(const QString& kennung);
-    Planzugang& planmodulHolen();
+    // Writes an own food or removes it through the food store; a failed write is told with the
+    // file and the reason.
+    void eigenesSichern(const Datenmodul& lebensmittel);
+    void eigenesLoeschen(const QString& name);
+    void speicherfehlerMelden(const std::optional<QString>& warum);
+    void eigeneListeNeuLaden();
 
+    const QStringList& datenbankschluessel() const;
+
+    Lebensmittelbestand& m_bestand;
+    Tagesplan& m_plan;
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
     QList<Meldung::Inhalt> m_startmeldungen; // shown once the window is up
@@ -174,4 +167,13 @@ private:
     // the hits changed since.
     int m_suchzeile = -1;
     QPointer<Toolbaranpassung> m_anpassung;
+    Werkzeugleiste* m_werkzeugleiste = nullptr;
+    Suchtreffer m_suchtreffer;
+    int m_geklickteSpalte = 0;
+    int m_aktiveListe = 0;
+    // The own-food save box is open.
+    bool m_sichernBoxOffen = false;
+    // The key of the food shown.
+    QString m_angezeigterSchluessel;
+    Naehrwertanzeige::Energieverteilung m_energie;
 };

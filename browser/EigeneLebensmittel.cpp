@@ -5,7 +5,7 @@
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
-#include "Planzugang.h"
+#include "Lebensmittelbestand.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,13 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
-
-Q_DECLARE_LOGGING_CATEGORY(lcBrowser)
 
 namespace {
 
@@ -161,11 +158,11 @@ void AppController::umschreibenDerEingabeFelder() {
 
     // Show the saved food as if it had been clicked in the own-food column, so that its
     // shares, bars and hidden empty fields match it and an amount change keeps it.
-    geklickteSpalte = Lebensmitteltabelle::Eigen;
-    welcheTabelleAktiv = 2;
-    zeileWaehlen(int(KundenArray.indexOf(eingabe.name)));
+    m_geklickteSpalte = Lebensmitteltabelle::Eigen;
+    m_aktiveListe = 2;
+    zeileWaehlen(int(m_bestand.eigeneliste().indexOf(eingabe.name)));
     LadeneigeneLM();
-    if (BoxAufZu == 1)
+    if (m_sichernBoxOffen)
         alleAnzeigefelderZeigen(f);
 }
 
@@ -190,27 +187,17 @@ bool AppController::SicherneigeneLM() {
     const Eigeneingabe::Ergebnis gelesen = eintragen();
     if (!gueltig(gelesen, anzeigefelder(*m_fenster)))
         return false;
-    // The plan's copy gets the very record the browser keeps, so that the two never differ.
-    const Datenmodul& r = std::get<Datenmodul>(gelesen);
-    const QString name = *r.name();
-    if (planmodul)
-        planmodul->umschreibungMitName(r);
-    if (!KundenDictionary.contains(name)) {
-        KundenArray << name;
-        KundenDictionary.insert(name, r);
-        neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
-        qCInfo(lcBrowser, "felda = %s", qUtf8Printable(name));
-        qCInfo(lcBrowser, "array = (%s)", qUtf8Printable(KundenArray.join(QStringLiteral(", "))));
-    } else {
-        KundenDictionary[name] = r;
-    }
-    eigeneLebensmittelSpeichern();
+    speicherfehlerMelden(m_bestand.eigenesSichern(std::get<Datenmodul>(gelesen)));
     return true;
+}
+
+void AppController::eigeneListeNeuLaden() {
+    neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
 }
 
 void AppController::LoescheneigeneLM() {
     const QString name = m_fenster->feldA->text();
-    if (!KundenArray.contains(name)) {
+    if (!m_bestand.eigeneliste().contains(name)) {
         Meldung::zeigen(
             m_fenster,
             {QMessageBox::Warning,
@@ -233,29 +220,24 @@ void AppController::LoescheneigeneLM() {
     // Only "Ja" deletes; an alert closed without an answer keeps the food.
     if (antwort != 1)
         return;
-    KundenDictionary.remove(name);
-    eigeneLebensmittelSpeichern();
-    KundenArray.removeOne(name);
-    neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
-    if (planmodul)
-        planmodul->loeschenvonkundeneintraegen(name);
+    speicherfehlerMelden(m_bestand.eigenesLoeschen(name));
 }
 
 void AppController::SichernFensterAuf() {
     Hauptfenster& f = *m_fenster;
-    if (BoxAufZu == 0) {
+    if (!m_sichernBoxOffen) {
         f.sichernBox->show();
         // The values to correct are on the first page.
         f.DatenAnsicht->setCurrentIndex(0);
-        if (welcheTabelleAktiv == 2)
+        if (m_aktiveListe == 2)
             f.loeschenknopf->setEnabled(true);
-        else if (welcheTabelleAktiv == 1)
+        else if (m_aktiveListe == 1)
             f.loeschenknopf->setEnabled(false);
         alleAnzeigefelderZeigen(f);
     } else {
         f.sichernBox->hide();
     }
-    BoxAufZu = BoxAufZu == 0 ? 1 : 0;
-    anzeigeBearbeitbar(f, BoxAufZu == 1);
-    f.sichernBoxknopf->setChecked(BoxAufZu == 1);
+    m_sichernBoxOffen = !m_sichernBoxOffen;
+    anzeigeBearbeitbar(f, m_sichernBoxOffen);
+    f.sichernBoxknopf->setChecked(m_sichernBoxOffen);
 }

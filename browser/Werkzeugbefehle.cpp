@@ -2,17 +2,17 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
-#include "Plandruck.h"
-#include "Planmodul.h"
+#include "Lebensmittelbestand.h"
+#include "Tagesplan.h"
 #include "Toolbaranpassung.h"
 #include "Werkzeugleiste.h"
 
 void AppController::setUpToolbar() {
-    toolbar = new Werkzeugleiste(m_fenster);
-    toolbar->anordnen(Werkzeugleiste::gespeicherteAnordnung().value_or(
+    m_werkzeugleiste = new Werkzeugleiste(m_fenster);
+    m_werkzeugleiste->anordnen(Werkzeugleiste::gespeicherteAnordnung().value_or(
         Werkzeugleiste::toolbarDefaultItemIdentifiers()));
-    connect(toolbar, &Werkzeugleiste::befehl, this, &AppController::toolbarBefehl);
-    m_fenster->addToolBar(toolbar);
+    connect(m_werkzeugleiste, &Werkzeugleiste::befehl, this, &AppController::toolbarBefehl);
+    m_fenster->addToolBar(m_werkzeugleiste);
 }
 
 void AppController::toolbarBefehl(const QString& kennung) {
@@ -34,32 +34,22 @@ void AppController::toolbarBefehl(const QString& kennung) {
 
 void AppController::runToolbarCustomizationPalette() {
     if (!m_anpassung)
-        m_anpassung = new Toolbaranpassung(*toolbar, m_fenster);
+        m_anpassung = new Toolbaranpassung(*m_werkzeugleiste, m_fenster);
     m_anpassung->show();
     m_anpassung->raise();
     m_anpassung->activateWindow();
 }
 
-Planzugang& AppController::planmodulHolen() {
-    if (!planmodul) {
-        auto* p = new Planmodul(Dictionary, this);
-        connect(p, &Planmodul::druckenAngefordert, p, [p] { Plandruck::druckenentscheidung(*p); });
-        planmodul = p;
-        emit planmodulErstellt(p);
-    }
-    return *planmodul;
-}
-
 void AppController::Planmoduloeffnen() {
-    planmodulHolen().showWindow();
+    emit planfensterGewuenscht();
 }
 
 void AppController::toolbarlebensmittelweitergabe() {
-    Planzugang& plan = planmodulHolen();
-    plan.showWindow();
-    const QString k = unuebersetztername;
-    for (const QStringList& liste : {Array, KundenArray, suchArray.alleAngezeigt()})
+    emit planfensterGewuenscht();
+    const QString k = m_angezeigterSchluessel;
+    for (const QStringList& liste :
+         {datenbankschluessel(), m_bestand.eigeneliste(), m_suchtreffer.alleAngezeigt()})
         for (const QString& eintrag : liste)
             if (eintrag == k)
-                plan.nameimportvontoolbar(eintrag);
+                m_plan.anhaengen(eintrag);
 }

@@ -1,0 +1,51 @@
+#include "Programm.h"
+
+#include "AnthroController.h"
+#include "AppController.h"
+#include "Hauptfenster.h"
+#include "Meldung.h"
+#include "Plandruck.h"
+#include "Planfenster.h"
+#include "Planmodul.h"
+#include "Programmmenue.h"
+#include "Rechnermenue.h"
+#include "Reste.h"
+
+#include <QLocale>
+#include <QSettings>
+
+Programm::Programm(QObject* parent) : QObject(parent) {
+    Reste::entfernen();
+    m_lebensmittel.laden(QLocale().language() == QLocale::English);
+    QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+    if (const auto meldung = m_koerperwerte.laden(einstellungen))
+        m_startmeldungen << *meldung;
+    if (const auto meldung = m_tagesplan.laden())
+        m_startmeldungen << *meldung;
+    connect(&m_lebensmittel, &Lebensmittelbestand::eigenesEntfernt, &m_tagesplan,
+            &Tagesplan::lebensmittelEntfernen);
+
+    m_browser = std::make_unique<AppController>(m_lebensmittel, m_tagesplan);
+    m_menue = std::make_unique<Programmmenue>(*m_browser);
+    m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
+    m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
+    rechnerInsMenue(m_browser->fenster()->menuBar(), *m_rechner);
+    connect(m_browser.get(), &AppController::planfensterGewuenscht, m_planmodul.get(),
+            &Planmodul::showWindow);
+    connect(m_planmodul.get(), &Planmodul::druckenAngefordert, this, &Programm::drucken);
+}
+
+Programm::~Programm() = default;
+
+void Programm::zeigen() {
+    m_browser->fenster()->show();
+    for (const QString& meldung : std::as_const(m_startmeldungen))
+        Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
+    m_startmeldungen.clear();
+}
+
+void Programm::drucken() {
+    Planfenster* fenster = m_planmodul->planfenster();
+    Plandruck::druckenentscheidung(
+        Druckplan::von(m_tagesplan, m_lebensmittel, m_koerperwerte, fenster->boxinhalt), fenster);
+}
