@@ -1,6 +1,7 @@
 // Filling the display: loading a food from the table and changing the amount, in the real main
 // window (offscreen), including the daily-need comparison and the relations.
 #include "AppController.h"
+#include "Programm.h"
 #include "Hauptfenster.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@
 namespace {
 
 void laden(benchmark::State& state) {
-    AppController c;
+    Programm programm_c;
+    AppController& c = programm_c.browser();
     QTableView* t = c.fenster()->Tabelle;
     const int zeilen = t->model()->rowCount();
     int zeile = 1;
@@ -25,7 +27,8 @@ void laden(benchmark::State& state) {
 }
 
 void mengeAendern(benchmark::State& state) {
-    AppController c;
+    Programm programm_c;
+    AppController& c = programm_c.browser();
     QTableView* t = c.fenster()->Tabelle;
     t->selectRow(1);
     c.Laden(t->model()->index(1, 0));

@@ -2,6 +2,7 @@
 // search alone beside an in-memory SQLite LIKE '%…%' over the same names, and the name search as
 // the user types into the main window, with the table's refresh and repaint.
 #include "AppController.h"
+#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Suche.h"
 #include "Testbestand.h"
@@ -119,7 +120,8 @@ void tippen(benchmark::State& state) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     Testbestand::einrichten(anzahl);
-    AppController c;
+    Programm programm_c;
+    AppController& c = programm_c.browser();
     c.fenster()->show();
     QApplication::processEvents();
     QLineEdit* feld = c.fenster()->suchfeld;

@@ -2,6 +2,7 @@
 // one aside), and no German text is shown that bypasses the translations.
 #include "AnthroController.h"
 #include "AppController.h"
+#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
 #include "Lokalisierung.h"
@@ -89,7 +90,8 @@ private slots:
     }
 
     void everyShownTextIsEnglish() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         AnthroController rechner;
         rechnerInsMenue(c.fenster()->menuBar(), rechner);
@@ -127,11 +129,11 @@ private slots:
         // Food names without an English entry stay German; that is what they are called. A name
         // search's hits are listed under their shown names, which are looked up once more.
         QSet<QString> namen;
-        for (const QString& k : c.Array)
+        for (const QString& k : programm_c.lebensmittel().datenbankliste().schluessel)
             namen << k << lokalisiert(k);
         QStringList ohneEnglisch;
         for (const QString& t : std::as_const(m_luecken.texte))
-            if (!namen.contains(t) && !c.KundenDictionary.contains(t) &&
+            if (!namen.contains(t) && !programm_c.lebensmittel().eigene().contains(t) &&
                 t.contains(QRegularExpression(QStringLiteral("\\p{L}{2}"))))
                 ohneEnglisch << t;
         ohneEnglisch.sort();

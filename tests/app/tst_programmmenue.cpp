@@ -3,6 +3,7 @@
 // and in English (Testsprache.h).
 #include "AnthroController.h"
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
@@ -86,7 +87,8 @@ private slots:
     }
 
     void menusAsOnALinuxDesktop() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         // The calculators add their entry as the program does.
         AnthroController rechner;
@@ -123,7 +125,8 @@ private slots:
     }
 
     void everyCommandHasItsShortcut() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         const QList<std::pair<const char*, QKeySequence>> eintraege = {
             {"neuesLebensmittel", QKeySequence::New},
@@ -165,7 +168,8 @@ private slots:
     }
 
     void keysReachTheSearchAndThePages() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         zeigen(c);
         Hauptfenster& f = *c.fenster();
@@ -202,33 +206,36 @@ private slots:
     }
 
     void importThenBackToBuiltIn() {
-        const int eingebaut = AppController().Array.size();
+        const int eingebaut = Programm().lebensmittel().datenbankliste().schluessel.size();
         {
-            AppController c;
+            Programm programm_c;
+            AppController& c = programm_c.browser();
             Programmmenue menue(c);
             // Nothing to go back from while the built-in database is in use.
             QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
-            QCOMPARE(c.Array.size(), eingebaut); // takes effect at the next start
+            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut); // takes effect at the next start
             QVERIFY(aktion(c, "eingebauteDatenbank")->isEnabled());
         }
-        const int importiert = AppController().Array.size();
+        const int importiert = Programm().lebensmittel().datenbankliste().schluessel.size();
         QVERIFY(importiert > 0);
         QVERIFY(importiert != eingebaut);
         {
-            AppController c;
+            Programm programm_c;
+            AppController& c = programm_c.browser();
             Programmmenue menue(c);
             aktion(c, "eingebauteDatenbank")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
             QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
         }
-        QCOMPARE(AppController().Array.size(), eingebaut);
+        QCOMPARE(Programm().lebensmittel().datenbankliste().schluessel.size(), eingebaut);
     }
 
     void importDialogOpensAtHomeThenWhereTheLastFileWas() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         const QString ordner = m_home.filePath(QStringLiteral("home/Downloads"));
         QVERIFY(QDir().mkpath(ordner));
@@ -265,7 +272,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("ID,name D\n1,Apfel\n");
         f.close();
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         menue.importieren(kaputt);
         QCOMPARE(m_meldungen.size(), 1);
@@ -276,7 +284,8 @@ private slots:
     }
 
     void aboutNamesVersionDataSourceAndTheMarksLimits() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
         aktion(c, "ueberTafelrat")->trigger();
@@ -298,7 +307,8 @@ private slots:
     }
 
     void helpAndTheMarksLegend() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Programmmenue menue(c);
         zeigen(c);
         QTest::keyClick(c.fenster(), Qt::Key_F1);

@@ -1,6 +1,7 @@
 // The own-food editor as a user meets it: entering a food in the input sheet, correcting the
 // display in the save box, deleting, and what the list, the file and the plan then hold.
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -96,7 +97,8 @@ class EigenesLebensmitteltest : public QObject {
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0; // the button the alerts are answered with
     Planattrappe m_plan;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
@@ -126,9 +128,9 @@ class EigenesLebensmitteltest : public QObject {
     }
     // Presses a toolbar item, by its identifier.
     void werkzeug(const char* kennung) {
-        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QAction* a = m_c->werkzeugleiste()->findChild<QAction*>(kennung);
         QVERIFY(a);
-        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(m_c->werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
     }
     Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
     void knopf(const char* name) { QTest::mouseClick(feld<QPushButton>(name), Qt::LeftButton); }
@@ -171,7 +173,8 @@ class EigenesLebensmitteltest : public QObject {
         file.write(bytes);
     }
     void starten() {
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
@@ -198,7 +201,8 @@ private slots:
     void cleanup() {
         if (m_c)
             m_c->planmodul = nullptr;
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
     }
 
     void aNewFoodStandsLastShowsAt100gAndIsSaved() {
@@ -217,7 +221,7 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f().einfenster->isVisible()); // stays open for the next food
 
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
@@ -243,9 +247,10 @@ private slots:
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("140"));
 
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         starten();
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
         QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
     }
 
@@ -255,8 +260,8 @@ private slots:
         tippen("EingabeFensterproteinfeld", "12.5");
         knopf("uebernehmenknopf");
         QVERIFY(m_meldungen.isEmpty());
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
-        QCOMPARE(m_c->KundenDictionary["Quark"].kal(), 80.5f);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].kal(), 80.5f);
         QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
     }
 
@@ -291,7 +296,7 @@ private slots:
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
@@ -333,7 +338,7 @@ private slots:
         Tastatur::druecken(feld("EingabeFensterfeldB"));
         QTest::keyClicks(QApplication::focusWidget(), "70");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
 
@@ -346,7 +351,7 @@ private slots:
                  qPrintable(Tastatur::doppelteKuerzel(&f()).join(" | ")));
         tippen("fettfeld", "1");
         Tastatur::druecken(feld<QPushButton>("sichernknopf"));
-        QTRY_COMPARE(m_c->KundenDictionary["Quark"].fett(), 1.f);
+        QTRY_COMPARE(m_programm->lebensmittel().eigene()["Quark"].fett(), 1.f);
     }
 
     void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
@@ -372,7 +377,7 @@ private slots:
         knopf("sichernknopf");
         QVERIFY(m_meldungen.isEmpty());
 
-        const Datenmodul browser = m_c->KundenDictionary["Apfelkuchen"];
+        const Datenmodul browser = m_programm->lebensmittel().eigene()["Apfelkuchen"];
         QCOMPARE(browser.fett(), 11.5f);
         QCOMPARE(browser.fe(), 0.123f); // not the rounded 0,12 shown
         QCOMPARE(browser.kal(), 300.f);
@@ -380,7 +385,7 @@ private slots:
         QCOMPARE(m_plan.gesichert.size(), 1);
         vergleichen(m_plan.gesichert[0], browser);
         vergleichen(dateiinhalt()["Apfelkuchen"], browser);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
 
         knopf("sichernBoxknopf");
         QVERIFY(!f().sichernBox->isVisible());
@@ -406,16 +411,16 @@ private slots:
         QCOMPARE(m_meldungen[1].text,
                  jeSprache("Im Feld „Kalium (mg)“ steht keine Zahl.",
                            "The field “Potassium (mg)” does not hold a number."));
-        QCOMPARE(m_c->KundenArray.size(), 2);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste().size(), 2);
         QVERIFY(m_plan.gesichert.isEmpty());
 
         // A database name saved from the display becomes an own food beside it.
         tippen("kafeld", "150");
         knopf("sichernknopf");
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
-        QCOMPARE(m_c->KundenDictionary["Milch"].ka(), 150.f);
-        QCOMPARE(m_c->KundenDictionary["Milch"].fett(), 3.5f);
-        QCOMPARE(m_c->Dictionary["Milch"].ka(), 0.f);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
+        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
+        QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
     }
 
     void deletingAsksAndOnlyYesDeletes() {
@@ -429,7 +434,7 @@ private slots:
             jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
                       "Do you really want to delete this food of your own for good?"));
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
 
@@ -437,7 +442,7 @@ private slots:
         knopf("sichernBoxknopf");
         knopf("loeschenknopf");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_c->KundenArray, QStringList{"Zwieback"});
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), QStringList{"Zwieback"});
         QCOMPARE(zelle(1, 0), QStringLiteral("Zwieback"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QCOMPARE(dateiinhalt().size(), 1);
@@ -457,8 +462,8 @@ private slots:
                  jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
                            "Please first choose one of your own foods to delete."));
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
-        QCOMPARE(m_c->Dictionary.size(), 3);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().datenbank().size(), 3);
     }
     void withThePlanOpenBothCopiesAndTheFilesStayInStep() {
         klicken(1, 0); // Apfelkuchen
@@ -472,7 +477,7 @@ private slots:
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(plan().KundenDictionary["Quark"], m_c->KundenDictionary["Quark"]);
+        vergleichen(plan().KundenDictionary["Quark"], m_programm->lebensmittel().eigene()["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.
@@ -481,7 +486,7 @@ private slots:
         tippen("fettfeld", "11,5");
         knopf("sichernknopf");
         knopf("sichernBoxknopf");
-        const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
+        const Datenmodul korrigiert = m_programm->lebensmittel().eigene()["Apfelkuchen"];
         QCOMPARE(korrigiert.fett(), 11.5f);
         vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
@@ -497,16 +502,17 @@ private slots:
         m_antwort = 1;
         werkzeug("loeschen");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Zwieback", "Quark"}));
         QVERIFY(plan().PlanArray.isEmpty());
         QCOMPARE(plantabelle->rowCount(), 0);
         QVERIFY(!plan().KundenDictionary.contains("Apfelkuchen"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(planinhalt().isEmpty());
 
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         starten();
-        QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Quark", "Zwieback"}));
         werkzeug("plan1");
         QVERIFY(plan().PlanArray.isEmpty());
         QCOMPARE(plan().KundenDictionary.keys(), (QStringList{"Quark", "Zwieback"}));

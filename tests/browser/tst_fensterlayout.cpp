@@ -1,6 +1,7 @@
 // The main window's layout at the sizes users' screens give it: everything visible, nothing cut
 // or squeezed, and the energy split's circles whole and round however the window is shaped.
 #include "AppController.h"
+#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Lebensmitteltabelle.h"
 #include "Meldung.h"
@@ -28,7 +29,8 @@ QRect imFenster(const QWidget* w) {
 class Fensterlayouttest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     void seiteZeigen(int seite) {
@@ -44,11 +46,13 @@ private slots:
         Meldung::setAntwortgeber([](const Meldung::Inhalt&) { return 0; });
     }
     void init() {
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
-    void cleanup() { m_c.reset(); }
+    void cleanup() { m_c = nullptr;
+        m_programm.reset(); }
 
     void opensWithinTheScreen_data() {
         QTest::addColumn<QRect>("verfuegbar");
@@ -178,7 +182,8 @@ private slots:
         m_c->tabelle()->neuLaden(); // as when an own food is added
         QCOMPARE(kopf->sectionSize(0), gewaehlt);
 
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QCOMPARE(f().Tabelle->horizontalHeader()->sectionSize(0), gewaehlt);

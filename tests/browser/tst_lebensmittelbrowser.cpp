@@ -2,6 +2,7 @@
 // or typing the amount, and what the display then shows. Runs on a small database of its own, in
 // German and in English (Testsprache.h), where most foods are shown under English names.
 #include "AppController.h"
+#include "Programm.h"
 #include "CustomProgressIndicator.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
@@ -115,7 +116,8 @@ class Lebensmittelbrowsertest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
     QList<Meldung::Inhalt> m_meldungen;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
@@ -192,19 +194,21 @@ private slots:
         schreibe(Datenordner::importierteDatenbank(), Lebensmittelarchiv::schreiben(datenbank()));
         schreibe(Datenordner::importierteNamen(), englischeNamen);
         QVERIFY(!Lebensmittelspeicher::eigeneSpeichern(eigene()));
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
     void cleanup() {
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         QVERIFY(m_meldungen.isEmpty());
     }
 
     void typingSearchesClickingAHitShowsItAtTheChosenAmount() {
         suchen(jeSprache("APFEL", "APPLE"));
         QCOMPARE(suchspalte(), (QStringList{"-", kuchen, n("Apfel"), n("Apfelsaft")}));
-        QCOMPARE(m_c->suchArray.alleSchluessel(), (QStringList{"-", kuchen, "Apfel", "Apfelsaft"}));
+        QCOMPARE(m_c->suchtreffer().alleSchluessel(), (QStringList{"-", kuchen, "Apfel", "Apfelsaft"}));
         QCOMPARE(text("feldA"), n("Apfel")); // back at the first food
 
         klicken(2, 1); // the own food
@@ -452,7 +456,7 @@ private slots:
                                   "Salz",  "Tagesration", "Tofu"};
         QCOMPARE(suchspalte(), (QStringList{kuchen, n("Apfel"), n("Apfelsaft"), n("Linsen"),
                                             n("Milch"), n("Salz"), "Tagesration", "Tofu"}));
-        QCOMPARE(m_c->suchArray.alleAngezeigt(), QStringList{kuchen} + alle);
+        QCOMPARE(m_c->suchtreffer().alleAngezeigt(), QStringList{kuchen} + alle);
         klicken(2, 7);
         QCOMPARE(text("feldA"), QStringLiteral("Tofu"));
 
@@ -462,7 +466,7 @@ private slots:
         QTest::keyClicks(schwelle, "10");
         QTest::mouseClick(suchknopf, Qt::LeftButton);
         QCOMPARE(suchspalte(), (QStringList{n("Linsen"), "Tofu"}));
-        QCOMPARE(m_c->suchArray.alleAngezeigt(), (QStringList{"Linsen", "Tofu"}));
+        QCOMPARE(m_c->suchtreffer().alleAngezeigt(), (QStringList{"Linsen", "Tofu"}));
 
         f().suchprofil[1]->click(); // overweight "+"
         vergleich->setCurrentText(">");

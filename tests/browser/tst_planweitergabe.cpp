@@ -2,6 +2,7 @@
 // table, or handed over from the toolbar. Runs on a small imported database with English
 // names, in German and in English, where a food's key and its shown name differ.
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -54,7 +55,8 @@ class Planweitergabetest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
     QList<Meldung::Inhalt> m_meldungen;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
@@ -73,12 +75,13 @@ class Planweitergabetest : public QObject {
                           tabelle()->visualRect(zelle(spalte, zeile)).center());
     }
     void werkzeug(const char* kennung) {
-        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QAction* a = m_c->werkzeugleiste()->findChild<QAction*>(kennung);
         QVERIFY(a);
-        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(m_c->werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
     }
     void starten() {
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
@@ -104,7 +107,8 @@ private slots:
             {{"Apfelkuchen", lebensmittel("Apfelkuchen", 300)}}));
     }
     void cleanup() {
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         QVERIFY(m_meldungen.isEmpty());
     }
 
@@ -164,7 +168,7 @@ private slots:
 
     void planButtonTwiceShowsTheSameWindow() {
         starten();
-        QSignalSpy erstellt(m_c.get(), &AppController::planmodulErstellt);
+        QSignalSpy erstellt(m_c, &AppController::planmodulErstellt);
         werkzeug("plan1");
         QWidget* fenster = plan().planfenster();
         QVERIFY(fenster->isVisible());

@@ -1,5 +1,6 @@
 // Start-up and the main window, as a user meets them.
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -54,24 +55,26 @@ private slots:
     }
 
     void startShowsFirstFoodAndCount() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         Hauptfenster& f = *c.fenster();
-        QVERIFY(!c.Array.isEmpty());
-        QCOMPARE(f.LManzahl->text(), QLocale().toString(c.Dictionary.size()));
-        QCOMPARE(f.Tabelle->model()->rowCount(), c.Array.size());
+        QVERIFY(!programm_c.lebensmittel().datenbankliste().schluessel.isEmpty());
+        QCOMPARE(f.LManzahl->text(), QLocale().toString(programm_c.lebensmittel().datenbank().size()));
+        QCOMPARE(f.Tabelle->model()->rowCount(), programm_c.lebensmittel().datenbankliste().schluessel.size());
         QCOMPARE(f.Tabelle->selectionModel()->selectedRows().value(0).row(), 0);
-        QCOMPARE(f.feldA->text(), lokalisiert(c.Array.front()));
+        QCOMPARE(f.feldA->text(), lokalisiert(programm_c.lebensmittel().datenbankliste().schluessel.front()));
         QCOMPARE(f.DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
         QVERIFY(f.direkteuebernahme->isChecked());
-        QCOMPARE(c.welcheTabelleAktiv, 0);
-        QCOMPARE(AppController::geklickteSpalte, -1);
+        QCOMPARE(c.aktiveListe(), 0);
+        QCOMPARE(c.geklickteSpalte(), -1);
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f.findChild<QWidget*>(QStringLiteral("vitcfeldeinaus")));
         QVERIFY(f.findChild<QWidget*>(QStringLiteral("proteineinaus")));
     }
 
     void selectedRowIsNotHighlighted() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         QTableView* t = c.fenster()->Tabelle;
         t->setAlternatingRowColors(false);
         c.fenster()->resize(1000, 700);
@@ -87,7 +90,8 @@ private slots:
     }
 
     void cyclingPagesComesRoundInFive() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         QTabWidget* ansicht = c.fenster()->DatenAnsicht;
         QStringList gesehen;
         for (int i = 0; i < 5; ++i) {
@@ -100,7 +104,8 @@ private slots:
     void emptyDatabaseAlertsOnceAndCountsZero() {
         Datenordner::pathForDataFile(QStringLiteral("customdaten"));
         schreibe(Datenordner::importierteDatenbank(), Lebensmittelarchiv::schreiben({}));
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         QCOMPARE(c.fenster()->LManzahl->text(), QStringLiteral("0"));
         QCOMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].text, QStringLiteral("Keine Lebensmittel gefunden!"));
@@ -108,12 +113,13 @@ private slots:
     }
 
     void unreadableImportIsSetAsideAndToldOnce() {
-        const int eingebaut = AppController().Array.size();
+        const int eingebaut = Programm().lebensmittel().datenbankliste().schluessel.size();
         const QString datei = Datenordner::importierteDatenbank();
         schreibe(datei, "keine Datenbank");
         {
-            AppController c;
-            QCOMPARE(c.Array.size(), eingebaut);
+            Programm programm_c;
+            AppController& c = programm_c.browser();
+            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut);
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(m_meldungen[0].informativ.contains(datei));
         }
@@ -126,14 +132,16 @@ private slots:
         QVERIFY(kopie.open(QIODevice::ReadOnly));
         QCOMPARE(kopie.readAll(), QByteArray("keine Datenbank"));
         // The next start uses the built-in foods without a word.
-        AppController neu;
-        QCOMPARE(neu.Array.size(), eingebaut);
+        Programm programm_neu;
+        AppController& neu = programm_neu.browser();
+        QCOMPARE(programm_neu.lebensmittel().datenbankliste().schluessel.size(), eingebaut);
         QCOMPARE(m_meldungen.size(), 1);
     }
 
     void closingMainWindowQuitsWithOtherWindowsOpen() {
         QApplication::setQuitOnLastWindowClosed(false);
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.fenster()->show();
         QMainWindow andere;
         andere.show();
@@ -144,23 +152,26 @@ private slots:
 
     void ownFoodsComeBackAfterRestart() {
         {
-            AppController c;
+            Programm programm_c;
+            AppController& c = programm_c.browser();
             Datenmodul d;
             d.setName(QStringLiteral("Omas Kuchen"));
             d.setkal(410);
-            c.KundenDictionary.insert(QStringLiteral("Omas Kuchen"), d);
+            programm_c.lebensmittel().eigene().insert(QStringLiteral("Omas Kuchen"), d);
             QVERIFY(c.eigeneLebensmittelSpeichern());
         }
-        AppController neu;
-        QCOMPARE(neu.KundenArray, QStringList{QStringLiteral("Omas Kuchen")});
-        QCOMPARE(neu.KundenDictionary[QStringLiteral("Omas Kuchen")].kal(), 410.0f);
+        Programm programm_neu;
+        AppController& neu = programm_neu.browser();
+        QCOMPARE(programm_neu.lebensmittel().eigeneliste(), QStringList{QStringLiteral("Omas Kuchen")});
+        QCOMPARE(programm_neu.lebensmittel().eigene()[QStringLiteral("Omas Kuchen")].kal(), 410.0f);
         QVERIFY(m_meldungen.isEmpty());
     }
 
     void unreadableOwnFoodsAreKeptAndToldOnce() {
         schreibe(eigeneDatei(), "keine Lebensmittel");
-        AppController c;
-        QVERIFY(c.KundenArray.isEmpty());
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        QVERIFY(programm_c.lebensmittel().eigeneliste().isEmpty());
         QCOMPARE(m_meldungen.size(), 1);
         QVERIFY(!QFile::exists(eigeneDatei()));
         const QStringList aufbewahrt =
@@ -173,15 +184,16 @@ private slots:
     }
 
     void failedSaveIsShownAndKeepsFoods() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         QVERIFY(QDir().mkpath(eigeneDatei())); // a folder where the file belongs
         Datenmodul d;
         d.setName(QStringLiteral("Brei"));
-        c.KundenDictionary.insert(QStringLiteral("Brei"), d);
+        programm_c.lebensmittel().eigene().insert(QStringLiteral("Brei"), d);
         QVERIFY(!c.eigeneLebensmittelSpeichern());
         QCOMPARE(m_meldungen.size(), 1);
         QVERIFY(m_meldungen[0].informativ.contains(eigeneDatei()));
-        QVERIFY(c.KundenDictionary.contains(QStringLiteral("Brei")));
+        QVERIFY(programm_c.lebensmittel().eigene().contains(QStringLiteral("Brei")));
     }
 };
 

@@ -1,6 +1,7 @@
 // The main window's toolbar: its items at first start, the customisation dialog, and the
 // arrangement the user chose coming back at the next start.
 #include "AppController.h"
+#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Tastatur.h"
@@ -49,8 +50,8 @@ class Werkzeugleistentest : public QObject {
     QTemporaryDir m_home;
 
     static Toolbaranpassung* anpassungOeffnen(AppController& c) {
-        QAction* a = c.toolbar->findChild<QAction*>("customize");
-        QTest::mouseClick(c.toolbar->widgetForAction(a), Qt::LeftButton);
+        QAction* a = c.werkzeugleiste()->findChild<QAction*>("customize");
+        QTest::mouseClick(c.werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
         auto* d = c.fenster()->findChild<Toolbaranpassung*>();
         return d && d->isVisible() ? d : nullptr;
     }
@@ -69,9 +70,10 @@ private slots:
     }
 
     void firstStartShowsTheDefaultItems() {
-        AppController c;
-        QCOMPARE(c.toolbar->objectName(), QStringLiteral("mainToolbar"));
-        QCOMPARE(kennungen(c.toolbar->actions()),
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        QCOMPARE(c.werkzeugleiste()->objectName(), QStringLiteral("mainToolbar"));
+        QCOMPARE(kennungen(c.werkzeugleiste()->actions()),
                  (QStringList{"plan1", "space", "drucken", "space", "export", "space", "bildschirm",
                               "space", "neu", "space", "loeschen", "space", "flexibleSpace",
                               "customize"}));
@@ -84,23 +86,25 @@ private slots:
             {"loeschen", jeSprache("LM loeschen", "Delete food")},
             {"customize", jeSprache("Anpassen", "Customise")}};
         for (const auto& [kennung, text] : beschriftungen) {
-            const QAction* a = c.toolbar->findChild<QAction*>(kennung);
+            const QAction* a = c.werkzeugleiste()->findChild<QAction*>(kennung);
             QCOMPARE(a->text(), text);
             QVERIFY2(!a->icon().isNull(), kennung);
             QVERIFY(a->isEnabled());
         }
-        QCOMPARE(c.toolbar->findChild<QAction*>("export")->toolTip(),
+        QCOMPARE(c.werkzeugleiste()->findChild<QAction*>("export")->toolTip(),
                  jeSprache("Lebensmittel an Planmodul", "Food to the plan"));
     }
 
     void pageItemShowsTheNextPage() {
-        AppController c;
-        c.toolbar->findChild<QAction*>("bildschirm")->trigger();
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        c.werkzeugleiste()->findChild<QAction*>("bildschirm")->trigger();
         QCOMPARE(c.fenster()->DatenAnsicht->currentWidget()->objectName(), QStringLiteral("zwei"));
     }
 
     void dialogOffersExactlyTheAllowedItems() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.fenster()->show();
         Toolbaranpassung* d = anpassungOeffnen(c);
         QVERIFY(d);
@@ -125,7 +129,8 @@ private slots:
     void changedArrangementSurvivesARestart() {
         QStringList erwartet;
         {
-            AppController c;
+            Programm programm_c;
+            AppController& c = programm_c.browser();
             c.fenster()->show();
             Toolbaranpassung* d = anpassungOeffnen(c);
             waehlen(d->aktuell, "neu");
@@ -140,21 +145,24 @@ private slots:
                                    "export",   "space",   "bildschirm",    "space",         "space",
                                    "loeschen", "space",   "flexibleSpace", "customize"};
             QCOMPARE(kennungen(d->aktuell), erwartet);
-            QCOMPARE(kennungen(c.toolbar->actions()), erwartet);
+            QCOMPARE(kennungen(c.werkzeugleiste()->actions()), erwartet);
         }
         {
-            AppController c;
-            QCOMPARE(kennungen(c.toolbar->actions()), erwartet);
+            Programm programm_c;
+            AppController& c = programm_c.browser();
+            QCOMPARE(kennungen(c.werkzeugleiste()->actions()), erwartet);
             c.fenster()->show();
             QTest::mouseClick(anpassungOeffnen(c)->standard, Qt::LeftButton);
-            QCOMPARE(c.toolbar->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+            QCOMPARE(c.werkzeugleiste()->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
         }
-        AppController c;
-        QCOMPARE(c.toolbar->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        QCOMPARE(c.werkzeugleiste()->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
     }
 
     void keyboardThroughTheDialog() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.fenster()->show();
         Toolbaranpassung* d = anpassungOeffnen(c);
         d->activateWindow();
@@ -177,7 +185,7 @@ private slots:
         }
         // A button's mnemonic presses it: "drucken" moves one back.
         Tastatur::druecken(d->nachUnten);
-        QTRY_COMPARE(c.toolbar->anordnung().indexOf("drucken"), 3);
+        QTRY_COMPARE(c.werkzeugleiste()->anordnung().indexOf("drucken"), 3);
 
         // Return in a list is "Fertig"; so is Escape.
         QTest::keyClick(d->verfuegbar, Qt::Key_Return);
@@ -190,7 +198,8 @@ private slots:
     }
 
     void anItemStandsOnceOnlySpacesRepeat() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.fenster()->show();
         Toolbaranpassung* d = anpassungOeffnen(c);
         waehlen(d->verfuegbar, "drucken");
@@ -200,20 +209,21 @@ private slots:
         waehlen(d->verfuegbar, "drucken");
         QVERIFY(d->hinzufuegen->isEnabled());
         waehlen(d->verfuegbar, "space");
-        const qsizetype vorher = c.toolbar->anordnung().count("space");
+        const qsizetype vorher = c.werkzeugleiste()->anordnung().count("space");
         QTest::mouseClick(d->hinzufuegen, Qt::LeftButton);
         QTest::mouseClick(d->hinzufuegen, Qt::LeftButton);
-        QCOMPARE(c.toolbar->anordnung().count("space"), vorher + 2);
+        QCOMPARE(c.werkzeugleiste()->anordnung().count("space"), vorher + 2);
     }
 
     void savedSportAndUnknownItemsAreShown() {
         Werkzeugleiste::anordnungSpeichern({"sport", "gibtsnicht", "plan1"});
-        AppController c;
-        QCOMPARE(kennungen(c.toolbar->actions()), (QStringList{"sport", "gibtsnicht", "plan1"}));
-        const QAction* sport = c.toolbar->findChild<QAction*>("sport");
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        QCOMPARE(kennungen(c.werkzeugleiste()->actions()), (QStringList{"sport", "gibtsnicht", "plan1"}));
+        const QAction* sport = c.werkzeugleiste()->findChild<QAction*>("sport");
         QCOMPARE(sport->text(), QStringLiteral("Sport"));
         QVERIFY(!sport->icon().isNull());
-        const QAction* unbekannt = c.toolbar->findChild<QAction*>("gibtsnicht");
+        const QAction* unbekannt = c.werkzeugleiste()->findChild<QAction*>("gibtsnicht");
         QVERIFY(unbekannt->text().isEmpty());
         QVERIFY(unbekannt->icon().isNull());
         c.fenster()->show();

@@ -3,6 +3,7 @@
 // the other stores, and starts the next time without a word.
 #include "AnthroController.h"
 #include "AppController.h"
+#include "Programm.h"
 #include "ArchiveWriter.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
@@ -112,13 +113,14 @@ class BeschaedigterStarttest : public QObject {
         int datenbank = 0;
     };
     Stand starten() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.Planmoduloeffnen();
         auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
         const AnthroController rechner(plan); // reads the preferences
-        return {c.KundenArray, plan->PlanArray,
-                c.Dictionary.contains(QStringLiteral("Apfel")) && c.Dictionary.size() == 5,
-                int(c.Dictionary.size())};
+        return {programm_c.lebensmittel().eigeneliste(), plan->PlanArray,
+                programm_c.lebensmittel().datenbank().contains(QStringLiteral("Apfel")) && programm_c.lebensmittel().datenbank().size() == 5,
+                int(programm_c.lebensmittel().datenbank().size())};
     }
 
 private slots:
@@ -221,7 +223,8 @@ private slots:
         QVERIFY(schreibe(pfad(speicher), "kein Archiv"));
         if (!heim.schreibschuetzen(Datenordner::ordner()))
             QSKIP("The folder cannot be made read-only here (root without mount).");
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.Planmoduloeffnen();
         auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
         QCOMPARE(m_meldungen.size(), 1);
@@ -232,7 +235,7 @@ private slots:
         heim.schreibschutzAufheben();
         if (speicher == Speicher::Eigene) {
             eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
-            QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
+            QVERIFY(programm_c.lebensmittel().eigene().contains(QStringLiteral("Neues")));
         } else {
             plan->nameimportvontoolbar(QStringLiteral("Brot"));
             QCOMPARE(plan->PlanArray, QStringList{QStringLiteral("Brot")});

@@ -4,6 +4,7 @@
 // program reads from them are exactly the model. Seeded (TAFELRAT_SEED), so that a failure
 // replays; TAFELRAT_OPERATIONEN sets the number of operations.
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Importinstallation.h"
@@ -175,7 +176,7 @@ private slots:
                 const QString text = teile[zufall.bounded(int(teile.size()))];
                 schritt = QStringLiteral("search %1").arg(text);
                 browser->suchen(text);
-                const QStringList treffer = browser->suchArray.alleSchluessel();
+                const QStringList treffer = browser->suchtreffer().alleSchluessel();
                 for (const QString& eigenes : std::as_const(modell.eigeneReihe))
                     QCOMPARE(treffer.contains(eigenes),
                              eigenes.contains(text, Qt::CaseInsensitive));

@@ -2,6 +2,7 @@
 // into hauptfenster-<width>x<height>.png in a folder: tafelrat-hauptfenster <folder>
 // Meant for an X server of its own (xvfb-run), so that fonts and style are those of a desktop.
 #include "AppController.h"
+#include "Programm.h"
 #include "Bildausgabe.h"
 #include "Hauptfenster.h"
 #include "Programmmenue.h"
@@ -26,13 +27,15 @@ int main(int argc, char* argv[]) {
     uebersetzungenLaden();
     QApplication::setQuitOnLastWindowClosed(false);
 
-    AppController controller;
+    Programm programm_controller;
+
+    AppController& controller = programm_controller.browser();
     Programmmenue menue(controller);
     Hauptfenster& fenster = *controller.fenster();
     fenster.show();
     fenster.suchfeld->setText(QStringLiteral("hafer"));
     const int treffer =
-        int(controller.suchArray.alleSchluessel().indexOf(QStringLiteral("Haferflocken")));
+        int(controller.suchtreffer().alleSchluessel().indexOf(QStringLiteral("Haferflocken")));
     if (treffer < 0) {
         QTextStream(stderr) << "no hit Haferflocken\n";
         return 1;
