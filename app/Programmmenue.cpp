@@ -45,60 +45,71 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     Hauptfenster* fenster = controller.fenster();
     QMenuBar* leiste = fenster->menuBar();
 
-    QMenu* datei = menue(leiste, "&Datei", "dateimenue");
-    connect(eintrag(datei, "&Neues Lebensmittel …", "neuesLebensmittel", QKeySequence::New),
+    QMenu* datei = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Datei"), "dateimenue");
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "&Neues Lebensmittel …"),
+                    "neuesLebensmittel", QKeySequence::New),
             &QAction::triggered, &controller, &AppController::Fenster);
-    connect(eintrag(datei, "Lebensmittel &löschen …", "lebensmittelLoeschen", QKeySequence::Delete),
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel &löschen …"),
+                    "lebensmittelLoeschen", QKeySequence::Delete),
             &QAction::triggered, &controller, &AppController::LoescheneigeneLM);
     datei->addSeparator();
-    connect(eintrag(datei, "&Drucken …", "anzeigeDrucken", QKeySequence::Print),
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "&Drucken …"), "anzeigeDrucken",
+                    QKeySequence::Print),
             &QAction::triggered, &controller, &AppController::drucken);
     datei->addSeparator();
-    connect(eintrag(datei, "Datenbank &importieren …", "datenbankImportieren"), &QAction::triggered,
-            this, &Programmmenue::datenbankImportieren);
-    m_eingebaute = eintrag(datei, "&Eingebaute Datenbank verwenden", "eingebauteDatenbank");
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Datenbank &importieren …"),
+                    "datenbankImportieren"),
+            &QAction::triggered, this, &Programmmenue::datenbankImportieren);
+    m_eingebaute = eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "&Eingebaute Datenbank verwenden"),
+                           "eingebauteDatenbank");
     connect(m_eingebaute, &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
     datei->addSeparator();
     // Ctrl+W and Ctrl+Q as on a Linux desktop, whatever key scheme the platform reports.
-    connect(eintrag(datei, "Fenster &schließen", "fensterSchliessen",
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Fenster &schließen"), "fensterSchliessen",
                     QKeySequence(Qt::CTRL | Qt::Key_W)),
             &QAction::triggered, fenster, &QWidget::close);
     // From every window of the program, not only the main one.
-    QAction* beenden = eintrag(datei, "&Beenden", "beenden", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* beenden = eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "&Beenden"), "beenden",
+                               QKeySequence(Qt::CTRL | Qt::Key_Q));
     beenden->setShortcutContext(Qt::ApplicationShortcut);
     beenden->setMenuRole(QAction::QuitRole);
     connect(beenden, &QAction::triggered, fenster, &QWidget::close);
 
-    QMenu* bearbeiten = menue(leiste, "&Bearbeiten", "bearbeitenmenue");
-    connect(eintrag(bearbeiten, "&Suchen", "suchen", QKeySequence::Find), &QAction::triggered,
-            fenster, &Hauptfenster::sucheBeginnen);
-    connect(eintrag(bearbeiten, "Lebensmittel in den &Tagesplan", "lebensmittelInDenPlan",
-                    QKeySequence(Qt::CTRL | Qt::Key_Return)),
+    QMenu* bearbeiten =
+        menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Bearbeiten"), "bearbeitenmenue");
+    connect(
+        eintrag(bearbeiten, QT_TRANSLATE_NOOP("Tafelrat", "&Suchen"), "suchen", QKeySequence::Find),
+        &QAction::triggered, fenster, &Hauptfenster::sucheBeginnen);
+    connect(eintrag(bearbeiten, QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel in den &Tagesplan"),
+                    "lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)),
             &QAction::triggered, &controller, &AppController::toolbarlebensmittelweitergabe);
 
-    QMenu* ansicht = menue(leiste, "&Ansicht", "ansichtmenue");
+    QMenu* ansicht = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Ansicht"), "ansichtmenue");
     // Not Ctrl+Shift+Right, which the text fields take to select a word.
-    connect(eintrag(ansicht, "&Nächste Seite", "naechsteSeite",
+    connect(eintrag(ansicht, QT_TRANSLATE_NOOP("Tafelrat", "&Nächste Seite"), "naechsteSeite",
                     QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
             &QAction::triggered, &controller, &AppController::Ansichtdurchwechseln);
     ansicht->addSeparator();
-    connect(eintrag(ansicht, "Toolbar &anpassen …", "toolbarAnpassen"), &QAction::triggered,
-            &controller, &AppController::runToolbarCustomizationPalette);
+    connect(
+        eintrag(ansicht, QT_TRANSLATE_NOOP("Tafelrat", "Toolbar &anpassen …"), "toolbarAnpassen"),
+        &QAction::triggered, &controller, &AppController::runToolbarCustomizationPalette);
 
-    QMenu* fenstermenue = menue(leiste, "&Fenster", "fenstermenue");
-    connect(eintrag(fenstermenue, "&Tagesplan öffnen", "planOeffnen",
+    QMenu* fenstermenue = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Fenster"), "fenstermenue");
+    connect(eintrag(fenstermenue, QT_TRANSLATE_NOOP("Tafelrat", "&Tagesplan öffnen"), "planOeffnen",
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
             &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
 
-    QMenu* hilfemenue = menue(leiste, "&Hilfe", "hilfemenue");
-    QAction* anleitung =
-        eintrag(hilfemenue, "Tafelrat-&Hilfe", "hilfe", QKeySequence::HelpContents);
+    QMenu* hilfemenue = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Hilfe"), "hilfemenue");
+    QAction* anleitung = eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Tafelrat-&Hilfe"),
+                                 "hilfe", QKeySequence::HelpContents);
     anleitung->setShortcutContext(Qt::ApplicationShortcut);
     connect(anleitung, &QAction::triggered, this, &Programmmenue::hilfe);
-    connect(eintrag(hilfemenue, "Bedeutung der &Kennzeichen", "kennzeichenlegende"),
+    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der &Kennzeichen"),
+                    "kennzeichenlegende"),
             &QAction::triggered, this, &Programmmenue::kennzeichenlegende);
     hilfemenue->addSeparator();
-    QAction* ueberEintrag = eintrag(hilfemenue, "Ü&ber Tafelrat", "ueberTafelrat");
+    QAction* ueberEintrag =
+        eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Ü&ber Tafelrat"), "ueberTafelrat");
     ueberEintrag->setMenuRole(QAction::AboutRole);
     connect(ueberEintrag, &QAction::triggered, this, &Programmmenue::ueber);
 

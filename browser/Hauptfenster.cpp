@@ -42,14 +42,31 @@ namespace {
 
 // Captions of the sixteen nutrients and their units.
 const std::array<const char*, 16> naehrstoffnamen = {
-    "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin", "Natrium",
-    "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",       "Vitamin A",
-    "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
+    QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"),        QT_TRANSLATE_NOOP("Tafelrat", "Fett"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"), QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"),   QT_TRANSLATE_NOOP("Tafelrat", "Natrium"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Kalium"),        QT_TRANSLATE_NOOP("Tafelrat", "Calcium"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"),      QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Eisen"),         QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C")};
 // The same in the input sheet, with their mnemonics.
-const std::array<const char*, 16> eingabenamen = {
-    "Ei&weiß",     "&Fett",       "K&ohlenhydrate", "&Ballaststoffe", "&Cholesterin", "Na&trium",
-    "&Kalium",     "Ca&lcium",    "&Phosphor",      "&Magnesium",     "E&isen",       "Vitamin &A",
-    "Vitamin B&1", "Vitamin B&2", "Vitamin B&6",    "&Vitamin C"};
+const std::array<const char*, 16> eingabenamen = {QT_TRANSLATE_NOOP("Tafelrat", "Ei&weiß"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Fett"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "K&ohlenhydrate"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Ballaststoffe"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Cholesterin"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Na&trium"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Kalium"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Ca&lcium"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Phosphor"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Magnesium"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "E&isen"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Vitamin &A"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B&1"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B&2"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B&6"),
+                                                  QT_TRANSLATE_NOOP("Tafelrat", "&Vitamin C")};
 const std::array<const char*, 16> einheiten = {"g",  "g",  "g",  "g",  "mg", "mg", "mg", "mg",
                                                "mg", "mg", "mg", "µg", "mg", "mg", "mg", "mg"};
 
@@ -168,11 +185,11 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         w->setObjectName(QString::fromUtf8(id));
         DatenAnsicht->addTab(w, lokalisiert(QString::fromUtf8(titel)));
     };
-    seite(seiteEins(), "eins", "Inhaltsstoffe");
-    seite(seiteZwei(), "zwei", "Tagesbedarf");
-    seite(seiteDrei(), "drei", "BE und Relationen");
-    seite(seiteVier(), "vier", "Energieverteilung");
-    seite(seiteFuenf(), "fünf", "Profilsuche");
+    seite(seiteEins(), "eins", QT_TRANSLATE_NOOP("Tafelrat", "Inhaltsstoffe"));
+    seite(seiteZwei(), "zwei", QT_TRANSLATE_NOOP("Tafelrat", "Tagesbedarf"));
+    seite(seiteDrei(), "drei", QT_TRANSLATE_NOOP("Tafelrat", "BE und Relationen"));
+    seite(seiteVier(), "vier", QT_TRANSLATE_NOOP("Tafelrat", "Energieverteilung"));
+    seite(seiteFuenf(), "fünf", QT_TRANSLATE_NOOP("Tafelrat", "Profilsuche"));
 
     sichernBox =
         benannt(new QGroupBox(QCoreApplication::translate("Tafelrat", "Eigenes Lebensmittel")),
@@ -330,7 +347,9 @@ QWidget* Hauptfenster::seiteEins() {
          {&diabetesfeld, "diabetes"},
          {&gichtfeld, "gicht"},
          {&hkkfeld, "hkk"}}};
-    const std::array<const char*, 4> markTitel = {"Übergewicht", "Diabetes", "Gicht", "HKK"};
+    const std::array<const char*, 4> markTitel = {
+        QT_TRANSLATE_NOOP("Tafelrat", "Übergewicht"), QT_TRANSLATE_NOOP("Tafelrat", "Diabetes"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Gicht"), QT_TRANSLATE_NOOP("Tafelrat", "HKK")};
     auto* markZeile = new QHBoxLayout;
     for (size_t i = 0; i < marks.size(); ++i) {
         *marks[i].first = anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(marks[i].second)));
@@ -348,9 +367,9 @@ QWidget* Hauptfenster::seiteEins() {
     fettanzeige = benannt(new CustomProgressIndicator, QStringLiteral("fettanzeige"));
     khanzeige = benannt(new CustomProgressIndicator, QStringLiteral("khanzeige"));
     const std::array<std::pair<const char*, QWidget*>, 3> balken = {
-        {{"Eiweiß je 100 g", proteinanzeige},
-         {"Fett je 100 g", fettanzeige},
-         {"Kohlenhydrate je 100 g", khanzeige}}};
+        {{QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß je 100 g"), proteinanzeige},
+         {QT_TRANSLATE_NOOP("Tafelrat", "Fett je 100 g"), fettanzeige},
+         {QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate je 100 g"), khanzeige}}};
     for (size_t i = 0; i < balken.size(); ++i) {
         balkenbeschriftungen[i] =
             platzhaltend(new QLabel(lokalisiert(QString::fromUtf8(balken[i].first))));
@@ -396,8 +415,12 @@ QWidget* Hauptfenster::seiteZwei() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     const std::array<const char*, 12> titel = {
-        "Calcium", "Magnesium", "Ballaststoffe", "Natrium",    "Kalium",     "Phosphor",
-        "Eisen",   "Vitamin A", "Vitamin B1",    "Vitamin B2", "Vitamin B6", "Vitamin C"};
+        QT_TRANSLATE_NOOP("Tafelrat", "Calcium"),       QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), QT_TRANSLATE_NOOP("Tafelrat", "Natrium"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Kalium"),        QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Eisen"),         QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C")};
     for (int i = 0; i < 12; ++i) {
         tagesbedarffelder[size_t(i)] = anzeigefeld(
             QStringLiteral("%1tagesbedarffeld").arg(QLatin1String(tagesbedarfStaemme[size_t(i)])));
@@ -428,10 +451,10 @@ QWidget* Hauptfenster::seiteDrei() {
     auto* grid = new QGridLayout(page);
     const std::array<std::tuple<QLineEdit**, WertungView**, const char*, const char*>, 4> zeilen = {
         {
-            {&kanafeld, &kanaview, "kana", "Natrium/Kalium"},
-            {&macafeld, &macaview, "maca", "Magnesium/Calcium"},
-            {&befeld, &beview, "be", "Broteinheiten"},
-            {&kaefeld, nullptr, "kae", "Kohlenhydrateinheiten"},
+            {&kanafeld, &kanaview, "kana", QT_TRANSLATE_NOOP("Tafelrat", "Natrium/Kalium")},
+            {&macafeld, &macaview, "maca", QT_TRANSLATE_NOOP("Tafelrat", "Magnesium/Calcium")},
+            {&befeld, &beview, "be", QT_TRANSLATE_NOOP("Tafelrat", "Broteinheiten")},
+            {&kaefeld, nullptr, "kae", QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrateinheiten")},
         }};
     int zeile = 0;
     for (const auto& [feld, ansicht, stamm, titel] : zeilen) {
@@ -472,8 +495,10 @@ QWidget* Hauptfenster::seiteFuenf() {
     suchprofileinaus = benannt(new QWidget, QStringLiteral("suchprofileinaus"));
     auto* grid = new QGridLayout(suchprofileinaus);
     grid->setContentsMargins(0, 0, 0, 0);
-    const std::array<const char*, 6> titel = {"Eiweiß", "Übergewicht", "Diabetes",
-                                              "Gicht",  "HKK",         "Kalorien"};
+    const std::array<const char*, 6> titel = {
+        QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"),   QT_TRANSLATE_NOOP("Tafelrat", "Übergewicht"),
+        QT_TRANSLATE_NOOP("Tafelrat", "Diabetes"), QT_TRANSLATE_NOOP("Tafelrat", "Gicht"),
+        QT_TRANSLATE_NOOP("Tafelrat", "HKK"),      QT_TRANSLATE_NOOP("Tafelrat", "Kalorien")};
     for (int i = 0; i < 6; ++i) {
         suchprofil[size_t(i)] = new QCheckBox(lokalisiert(QString::fromUtf8(titel[size_t(i)])));
         suchprofil[size_t(i)]->setObjectName(QStringLiteral("suchprofil%1").arg(i));
@@ -541,7 +566,9 @@ void Hauptfenster::eingabefensterAufbauen() {
                      eingabeNaehrstofffelder[size_t(i)]);
     }
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};
-    const std::array<const char*, 4> titel = {"Übe&rgewicht", "&Diabetes", "&Gicht", "&HKK"};
+    const std::array<const char*, 4> titel = {
+        QT_TRANSLATE_NOOP("Tafelrat", "Übe&rgewicht"), QT_TRANSLATE_NOOP("Tafelrat", "&Diabetes"),
+        QT_TRANSLATE_NOOP("Tafelrat", "&Gicht"), QT_TRANSLATE_NOOP("Tafelrat", "&HKK")};
     // A mark is one of the three, or left empty.
     auto* nurKennzeichen =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+0-]?")), einfenster);

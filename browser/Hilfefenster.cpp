@@ -30,16 +30,20 @@ QString tastenliste() {
         const char* was;
     };
     const Eintrag eintraege[] = {
-        {QKeySequence::Find, "Ins Suchfeld"},
-        {QKeySequence(Qt::Key_Return), "In der Tabelle: das gewählte Lebensmittel zeigen"},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), "Nächste Seite der Anzeige"},
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), "Lebensmittel in den Tagesplan"},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "Tagesplan öffnen"},
-        {QKeySequence::New, "Neues Lebensmittel"},
-        {QKeySequence::Print, "Drucken"},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), "Fenster schließen"},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), "Beenden"},
-        {QKeySequence::HelpContents, "Diese Hilfe"},
+        {QKeySequence::Find, QT_TRANSLATE_NOOP("Tafelrat", "Ins Suchfeld")},
+        {QKeySequence(Qt::Key_Return),
+         QT_TRANSLATE_NOOP("Tafelrat", "In der Tabelle: das gewählte Lebensmittel zeigen")},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+         QT_TRANSLATE_NOOP("Tafelrat", "Nächste Seite der Anzeige")},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return),
+         QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel in den Tagesplan")},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         QT_TRANSLATE_NOOP("Tafelrat", "Tagesplan öffnen")},
+        {QKeySequence::New, QT_TRANSLATE_NOOP("Tafelrat", "Neues Lebensmittel")},
+        {QKeySequence::Print, QT_TRANSLATE_NOOP("Tafelrat", "Drucken")},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), QT_TRANSLATE_NOOP("Tafelrat", "Fenster schließen")},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), QT_TRANSLATE_NOOP("Tafelrat", "Beenden")},
+        {QKeySequence::HelpContents, QT_TRANSLATE_NOOP("Tafelrat", "Diese Hilfe")},
     };
     QString html = QStringLiteral("<table cellspacing=\"4\">");
     for (const Eintrag& e : eintraege)
@@ -49,30 +53,43 @@ QString tastenliste() {
 }
 
 QString anleitung() {
-    QString html = absatz("Lebensmittel finden",
+    QString html = absatz(
+        QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel finden"),
+        QT_TRANSLATE_NOOP("Tafelrat",
                           "Die Tabelle zeigt die Lebensmittel der Datenbank, Ihre eigenen und die "
                           "Treffer der letzten Suche. Tippen Sie einen Teil des Namens ins "
                           "Suchfeld; ein Klick auf einen Namen oder die Eingabetaste zeigt das "
-                          "Lebensmittel. Die Pfeiltasten wählen nur aus.");
-    html += absatz("Menge",
+                          "Lebensmittel. Die Pfeiltasten wählen nur aus."));
+    html +=
+        absatz(QT_TRANSLATE_NOOP("Tafelrat", "Menge"),
+               QT_TRANSLATE_NOOP(
+                   "Tafelrat",
                    "Die Werte gelten für die eingestellte Menge. Stellen Sie sie am Regler oder "
                    "im Zahlenfeld daneben ein; am Regler ändern die Pfeiltasten sie um 1 g, Bild "
-                   "auf und Bild ab um 10 g.");
-    html += absatz("Die fünf Seiten",
+                   "auf und Bild ab um 10 g."));
+    html +=
+        absatz(QT_TRANSLATE_NOOP("Tafelrat", "Die fünf Seiten"),
+               QT_TRANSLATE_NOOP(
+                   "Tafelrat",
                    "Inhaltsstoffe, Anteil am Tagesbedarf, Broteinheiten und Relationen, die "
-                   "Energieverteilung und die Profilsuche. Felder mit dem Wert 0 bleiben leer.");
-    html += absatz("Profilsuche",
-                   "Haken Sie die Merkmale an, die gelten sollen, und geben Sie für Eiweiß und "
-                   "Kalorien eine Zahl ein, zum Beispiel 12,5. Ein rot markiertes Feld enthält "
-                   "keine Zahl; dann wird nicht gesucht.");
-    html += absatz("Eigene Lebensmittel und Tagesplan",
-                   "Neue Lebensmittel legen Sie über „Datei → Neues Lebensmittel …“ an. "
-                   "Lebensmittel kommen in den Tagesplan, wenn Sie sie aus der Tabelle ins "
-                   "Planfenster ziehen oder „Bearbeiten → Lebensmittel in den Tagesplan“ "
-                   "wählen.");
-    html += QStringLiteral("<h3>%1</h3>").arg(t("Tastatur")) + tastenliste();
+                   "Energieverteilung und die Profilsuche. Felder mit dem Wert 0 bleiben leer."));
+    html += absatz(QT_TRANSLATE_NOOP("Tafelrat", "Profilsuche"),
+                   QT_TRANSLATE_NOOP(
+                       "Tafelrat",
+                       "Haken Sie die Merkmale an, die gelten sollen, und geben Sie für Eiweiß und "
+                       "Kalorien eine Zahl ein, zum Beispiel 12,5. Ein rot markiertes Feld enthält "
+                       "keine Zahl; dann wird nicht gesucht."));
+    html += absatz(
+        QT_TRANSLATE_NOOP("Tafelrat", "Eigene Lebensmittel und Tagesplan"),
+        QT_TRANSLATE_NOOP("Tafelrat",
+                          "Neue Lebensmittel legen Sie über „Datei → Neues Lebensmittel …“ an. "
+                          "Lebensmittel kommen in den Tagesplan, wenn Sie sie aus der Tabelle ins "
+                          "Planfenster ziehen oder „Bearbeiten → Lebensmittel in den Tagesplan“ "
+                          "wählen."));
+    html += QStringLiteral("<h3>%1</h3>").arg(t(QT_TRANSLATE_NOOP("Tafelrat", "Tastatur"))) +
+            tastenliste();
     html += QStringLiteral("<h3><a name=\"kennzeichen\"></a>%1</h3>")
-                .arg(t("Bedeutung der Kennzeichen")) +
+                .arg(t(QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der Kennzeichen"))) +
             Kennzeichenerklaerung::legende();
     return html;
 }

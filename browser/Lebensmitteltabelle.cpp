@@ -77,8 +77,9 @@ QVariant Lebensmitteltabelle::data(const QModelIndex& index, int role) const {
 QVariant Lebensmitteltabelle::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titel = {QStringLiteral("Lebensmittel"), QStringLiteral("Eigene"),
-                                      QStringLiteral("Suche")};
+    static const QStringList titel = {QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "Eigene")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "Suche"))};
     return lokalisiert(titel.value(section));
 }
 

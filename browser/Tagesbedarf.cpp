@@ -23,7 +23,7 @@ Beurteilung beurteilen(float kal, const std::array<Anteil, anzahl>& anteile) {
     for (const Anteil& a : anteile)
         ueberNull += a.prozent > 0 ? 1 : 0;
     if (ueberNull < 7) {
-        b.boxtitel = QStringLiteral("keine Beurteilung möglich");
+        b.boxtitel = QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "keine Beurteilung möglich"));
         return b;
     }
     b.moeglich = true;

@@ -87,8 +87,10 @@ Toolbaranpassung::Toolbaranpassung(Werkzeugleiste& leiste, QWidget* parent)
         l->setBuddy(liste);
         return l;
     };
-    raster->addWidget(beschriftung("Verfügbare &Symbole", verfuegbar), 0, 0);
-    raster->addWidget(beschriftung("In der &Toolbar", aktuell), 0, 2);
+    raster->addWidget(
+        beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Verfügbare &Symbole"), verfuegbar), 0, 0);
+    raster->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "In der &Toolbar"), aktuell), 0,
+                      2);
     raster->addWidget(verfuegbar, 1, 0);
     raster->addLayout(knoepfe, 1, 1);
     raster->addWidget(aktuell, 1, 2);

@@ -27,14 +27,22 @@ struct Item {
 };
 
 const std::array<Item, 8> items = {{
-    {"plan1", "Planmodul", "Planmodul", "Planmodul"},
-    {"drucken", "Drucken", "Drucken", "Drucken"},
-    {"export", "LM anPlanmodul", "Lebensmittel an Planmodul", "LM an Planmodul"},
-    {"bildschirm", "Ansicht", "Ansicht", "Ansicht2"},
-    {"neu", "Neues LM", "Neues LM", "Neues LM"},
-    {"loeschen", "LM loeschen", "LM loeschen", "Papierkorb"},
-    {"customize", "Anpassen", "Toolbar anpassen", "Anpassen"},
-    {"sport", "Sport", "Sport", "SportIcon"},
+    {"plan1", QT_TRANSLATE_NOOP("Tafelrat", "Planmodul"),
+     QT_TRANSLATE_NOOP("Tafelrat", "Planmodul"), "Planmodul"},
+    {"drucken", QT_TRANSLATE_NOOP("Tafelrat", "Drucken"), QT_TRANSLATE_NOOP("Tafelrat", "Drucken"),
+     "Drucken"},
+    {"export", QT_TRANSLATE_NOOP("Tafelrat", "LM anPlanmodul"),
+     QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel an Planmodul"), "LM an Planmodul"},
+    {"bildschirm", QT_TRANSLATE_NOOP("Tafelrat", "Ansicht"),
+     QT_TRANSLATE_NOOP("Tafelrat", "Ansicht"), "Ansicht2"},
+    {"neu", QT_TRANSLATE_NOOP("Tafelrat", "Neues LM"), QT_TRANSLATE_NOOP("Tafelrat", "Neues LM"),
+     "Neues LM"},
+    {"loeschen", QT_TRANSLATE_NOOP("Tafelrat", "LM loeschen"),
+     QT_TRANSLATE_NOOP("Tafelrat", "LM loeschen"), "Papierkorb"},
+    {"customize", QT_TRANSLATE_NOOP("Tafelrat", "Anpassen"),
+     QT_TRANSLATE_NOOP("Tafelrat", "Toolbar anpassen"), "Anpassen"},
+    {"sport", QT_TRANSLATE_NOOP("Tafelrat", "Sport"), QT_TRANSLATE_NOOP("Tafelrat", "Sport"),
+     "SportIcon"},
 }};
 
 const Item* item(const QString& kennung) {

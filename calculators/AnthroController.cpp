@@ -307,8 +307,9 @@ void AnthroController::kalberechnen(bool titel) {
     f.resultatkal->setIntValue(kal);
     f.sportbedarf->setIntValue(kal);
     if (titel)
-        f.gewichtredu->setText(lokalisiert(reduktion ? QStringLiteral("moderat ( -1/5 Kcal)")
-                                                     : QStringLiteral("aus")));
+        f.gewichtredu->setText(lokalisiert(
+            reduktion ? QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "moderat ( -1/5 Kcal)"))
+                      : QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "aus"))));
 }
 
 void AnthroController::kaluebergeben() {

@@ -97,7 +97,7 @@ bool englisch() {
 
 Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Rechnerfenster"));
-    setWindowTitle(text("Körperrechner"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("Tafelrat", "Körperrechner")));
     // Ctrl+W closes the window, as every window of the program.
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -109,10 +109,10 @@ Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
         w->setObjectName(QString::fromLatin1(name));
         seiten->addTab(w, text(titel));
     };
-    seite(seiteKoerpermasse(), "koerpermasse", "Körpermaße");
-    seite(seiteEnergie(), "energie", "Energiebedarf");
-    seite(seiteAlkohol(), "alkohol", "Alkohol");
-    seite(seiteSport(), "sport", "Sport");
+    seite(seiteKoerpermasse(), "koerpermasse", QT_TRANSLATE_NOOP("Tafelrat", "Körpermaße"));
+    seite(seiteEnergie(), "energie", QT_TRANSLATE_NOOP("Tafelrat", "Energiebedarf"));
+    seite(seiteAlkohol(), "alkohol", QT_TRANSLATE_NOOP("Tafelrat", "Alkohol"));
+    seite(seiteSport(), "sport", QT_TRANSLATE_NOOP("Tafelrat", "Sport"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(seiten);
@@ -144,11 +144,16 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
 
     // Metric and imperial fields share a cell; only one of them is shown at a time.
     // Pounds, feet and inches are only shown: in imperial units the sliders are the inputs.
-    gewichtdeutscheinaus = benannt(beschriftung("&Gewicht (kg)", gewicht), "gewichtdeutscheinaus");
-    lbseinaus = benannt(beschriftung("&Gewicht (lbs)", gewichtn), "lbseinaus");
+    gewichtdeutscheinaus =
+        benannt(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Gewicht (kg)"), gewicht),
+                "gewichtdeutscheinaus");
+    lbseinaus = benannt(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Gewicht (lbs)"), gewichtn),
+                        "lbseinaus");
     lbs = feld("lbs", 0);
-    groessedeutscheinaus = benannt(beschriftung("G&röße (m)", groesse), "groessedeutscheinaus");
-    feeteinaus = benannt(beschriftung("G&röße (ft, in)", groessen), "feeteinaus");
+    groessedeutscheinaus = benannt(
+        beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "G&röße (m)"), groesse), "groessedeutscheinaus");
+    feeteinaus = benannt(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "G&röße (ft, in)"), groessen),
+                         "feeteinaus");
     feet = feld("feet", 0);
     inch = feld("inch", 0);
     auto* fussUndZoll = new QHBoxLayout;
@@ -165,13 +170,16 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     grid->addWidget(groessen, 1, 1);
     grid->addWidget(groesse, 1, 2);
     grid->addLayout(fussUndZoll, 1, 2);
-    grid->addWidget(beschriftung("&Hüftumfang (cm)", hueftumfang), 2, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Hüftumfang (cm)"), hueftumfang), 2,
+                    0);
     grid->addWidget(hueftn, 2, 1);
     grid->addWidget(hueftumfang, 2, 2);
-    grid->addWidget(beschriftung("&Taillenumfang (cm)", taillenumfang), 3, 0);
+    grid->addWidget(
+        beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Taillenumfang (cm)"), taillenumfang), 3, 0);
     grid->addWidget(taillen, 3, 1);
     grid->addWidget(taillenumfang, 3, 2);
-    metrikeinaus = benannt(new QCheckBox(text("&metrisch")), "metrikeinaus");
+    metrikeinaus =
+        benannt(new QCheckBox(text(QT_TRANSLATE_NOOP("Tafelrat", "&metrisch"))), "metrikeinaus");
     metrikeinaus->setChecked(true);
     grid->addWidget(metrikeinaus, 4, 1);
 
@@ -179,10 +187,10 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     resultatwh = feld("resultatwh", 3);
     bmifaceview = gesicht("bmifaceview");
     whfaceview = gesicht("whfaceview");
-    grid->addWidget(beschriftung("Body-Mass-Index"), 5, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Body-Mass-Index")), 5, 0);
     grid->addWidget(resultatbmi, 5, 2);
     grid->addWidget(bmifaceview, 5, 3);
-    grid->addWidget(beschriftung("Taille/Hüfte"), 6, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Taille/Hüfte")), 6, 0);
     grid->addWidget(resultatwh, 6, 2);
     grid->addWidget(whfaceview, 6, 3);
     grid->setColumnStretch(1, 1);
@@ -194,12 +202,14 @@ QWidget* Rechnerfenster::seiteEnergie() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
-    geschlechte = zellengruppe("geschlechte", "Geschlecht", {{"mann", "&Mann"}, {"frau", "&Frau"}},
+    geschlechte = zellengruppe("geschlechte", QT_TRANSLATE_NOOP("Tafelrat", "Geschlecht"),
+                               {{"mann", QT_TRANSLATE_NOOP("Tafelrat", "&Mann")},
+                                {"frau", QT_TRANSLATE_NOOP("Tafelrat", "&Frau")}},
                                geschlechtszellen);
-    arbeit = zellengruppe("arbeit", "Körperliche Arbeit",
-                          {{"arbeitleicht", "&leichte Arbeit"},
-                           {"arbeitmittel", "mi&ttelschwere Arbeit"},
-                           {"arbeitschwer", "&schwere Arbeit"}},
+    arbeit = zellengruppe("arbeit", QT_TRANSLATE_NOOP("Tafelrat", "Körperliche Arbeit"),
+                          {{"arbeitleicht", QT_TRANSLATE_NOOP("Tafelrat", "&leichte Arbeit")},
+                           {"arbeitmittel", QT_TRANSLATE_NOOP("Tafelrat", "mi&ttelschwere Arbeit")},
+                           {"arbeitschwer", QT_TRANSLATE_NOOP("Tafelrat", "&schwere Arbeit")}},
                           arbeitszellen);
     auto* gruppen = new QHBoxLayout;
     gruppen->addWidget(geschlechte);
@@ -207,24 +217,26 @@ QWidget* Rechnerfenster::seiteEnergie() {
     grid->addLayout(gruppen, 0, 0, 1, 4);
 
     gewichtbmi = feld("gewichtbmi");
-    grid->addWidget(beschriftung("Gewicht (kg)"), 1, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Gewicht (kg)")), 1, 0);
     grid->addWidget(gewichtbmi, 1, 2);
 
     alter = benannt(new QSlider(Qt::Horizontal), "alter");
     alter->setRange(1, 100);
     alteranzeige = feld("alteranzeige");
-    grid->addWidget(beschriftung("&Alter (Jahre)", alter), 2, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Alter (Jahre)"), alter), 2, 0);
     grid->addWidget(alter, 2, 1);
     grid->addWidget(alteranzeige, 2, 2);
 
-    gewichtredu = benannt(new QPushButton(text("aus")), "gewichtredu");
+    gewichtredu =
+        benannt(new QPushButton(text(QT_TRANSLATE_NOOP("Tafelrat", "aus"))), "gewichtredu");
     gewichtredu->setCheckable(true);
-    grid->addWidget(beschriftung("&Gewichtsreduktion", gewichtredu), 3, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Gewichtsreduktion"), gewichtredu),
+                    3, 0);
     grid->addWidget(gewichtredu, 3, 1, Qt::AlignLeft);
 
     resultatkal = feld("resultatkal", 0);
     kalfaceview = gesicht("kalfaceview");
-    grid->addWidget(beschriftung("Energiebedarf (kcal/Tag)"), 4, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Energiebedarf (kcal/Tag)")), 4, 0);
     grid->addWidget(resultatkal, 4, 2);
     grid->addWidget(kalfaceview, 4, 3);
     grid->setColumnStretch(1, 1);
@@ -237,13 +249,13 @@ QWidget* Rechnerfenster::seiteAlkohol() {
     auto* grid = new QGridLayout(page);
 
     alkohol = auswahl("alkohol", Alkohol::angebot(englisch()));
-    grid->addWidget(beschriftung("&Getränk", alkohol), 0, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Getränk"), alkohol), 0, 0);
     grid->addWidget(alkohol, 0, 1, 1, 2);
 
     zieher = benannt(new FloatSlider(0, 2000, 1), "zieher");
     zieher->setPageStep(100);
     ml = feld("ml", 0);
-    grid->addWidget(beschriftung("&Menge (ml)", zieher), 1, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Menge (ml)"), zieher), 1, 0);
     grid->addWidget(zieher, 1, 1);
     grid->addWidget(ml, 1, 2);
 
@@ -255,15 +267,16 @@ QWidget* Rechnerfenster::seiteAlkohol() {
     geschlecht->setFocusPolicy(Qt::ClickFocus);
     geschlecht->setAlignment(Qt::AlignRight);
     geschlecht->setMaximumWidth(90);
-    grid->addWidget(beschriftung("Alkohol (g)"), 2, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Alkohol (g)")), 2, 0);
     grid->addWidget(alkgramm, 2, 2);
-    grid->addWidget(beschriftung("Abbaudauer (h)"), 3, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Abbaudauer (h)")), 3, 0);
     grid->addWidget(abbaudauer, 3, 2);
-    grid->addWidget(beschriftung("Gewicht (kg)"), 4, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Gewicht (kg)")), 4, 0);
     grid->addWidget(gewicht2, 4, 2);
-    grid->addWidget(beschriftung("Geschlecht"), 5, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Geschlecht")), 5, 0);
     grid->addWidget(geschlecht, 5, 2);
-    auto* hinweis = beschriftung("Rot über 20 g Alkohol am Tag für Frauen, über 30 g für Männer.");
+    auto* hinweis = beschriftung(QT_TRANSLATE_NOOP(
+        "Tafelrat", "Rot über 20 g Alkohol am Tag für Frauen, über 30 g für Männer."));
     hinweis->setWordWrap(true);
     grid->addWidget(hinweis, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -276,24 +289,25 @@ QWidget* Rechnerfenster::seiteSport() {
     auto* grid = new QGridLayout(page);
 
     sport = auswahl("sport", Sport::angebot(englisch()));
-    grid->addWidget(beschriftung("&Sportart", sport), 0, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Sportart"), sport), 0, 0);
     grid->addWidget(sport, 0, 1, 1, 2);
 
     sportmenge = benannt(new FloatSlider(0, 12, 0.5), "sportmenge");
     sportstunden = benannt(new QLabel, "sportstunden");
     sportstunden->setMinimumWidth(60);
     sportstunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(beschriftung("&Dauer", sportmenge), 1, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Dauer"), sportmenge), 1, 0);
     grid->addWidget(sportmenge, 1, 1);
     grid->addWidget(sportstunden, 1, 2);
 
     resultatsportkal = feld("resultatsportkal", 0);
-    grid->addWidget(beschriftung("Verbrauch (kcal)"), 2, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Verbrauch (kcal)")), 2, 0);
     grid->addWidget(resultatsportkal, 2, 2);
     sportbedarf = feld("sportbedarf", 0);
-    grid->addWidget(beschriftung("Energiebedarf (kcal/Tag)"), 3, 0);
+    grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Energiebedarf (kcal/Tag)")), 3, 0);
     grid->addWidget(sportbedarf, 3, 2);
-    auto* hinweis = beschriftung("Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.");
+    auto* hinweis = beschriftung(QT_TRANSLATE_NOOP(
+        "Tafelrat", "Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu."));
     hinweis->setWordWrap(true);
     grid->addWidget(hinweis, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);

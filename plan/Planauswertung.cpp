@@ -27,9 +27,15 @@ namespace {
 
 // Captions of the seventeen shares, by record field.
 const std::array<const char*, Datenmodul::AnzahlFelder> anteilnamen = {
-    "Kalorien",  "Eiweiß",     "Fett",       "Kohlenhydrate", "Ballaststoffe", "Cholesterin",
-    "Natrium",   "Kalium",     "Calcium",    "Phosphor",      "Magnesium",     "Eisen",
-    "Vitamin A", "Vitamin B1", "Vitamin B2", "Vitamin B6",    "Vitamin C"};
+    QT_TRANSLATE_NOOP("Tafelrat", "Kalorien"),      QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Fett"),          QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Natrium"),       QT_TRANSLATE_NOOP("Tafelrat", "Kalium"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Calcium"),       QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"),     QT_TRANSLATE_NOOP("Tafelrat", "Eisen"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"),     QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C")};
 // The stems of the outlet names, by record field.
 const std::array<const char*, Datenmodul::AnzahlFelder> anteilstaemme = {
     "kal",      "protein",   "fett",      "kohlenhydrate", "ballaststoffe", "cholesterin",
@@ -39,7 +45,8 @@ const std::array<const char*, Datenmodul::AnzahlFelder> anteilstaemme = {
 const std::array<const char*, Datenmodul::AnzahlKennzeichen> kennzeichenstaemme = {
     "uebergewicht", "diabetes", "gicht", "hkk"};
 const std::array<const char*, Datenmodul::AnzahlKennzeichen> kennzeichennamen = {
-    "Übergewicht", "Diabetes", "Gicht", "HKK"};
+    QT_TRANSLATE_NOOP("Tafelrat", "Übergewicht"), QT_TRANSLATE_NOOP("Tafelrat", "Diabetes"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Gicht"), QT_TRANSLATE_NOOP("Tafelrat", "HKK")};
 const std::array<const char*, 3> zaehlerendungen = {"pos", "neutral", "neg"};
 
 template <typename W> W* benannt(W* w, const QString& name) {
@@ -175,10 +182,12 @@ Planauswertung::Planauswertung(QTabWidget* boxinhalt) {
         w->setObjectName(QString::fromUtf8(name));
         boxinhalt->addTab(w, lokalisiert(QString::fromUtf8(titel)));
     };
-    seite(seiteTagesbedarf(), "tagesbedarfseite", "Tagesbedarf");
-    seite(seiteKennzeichen(), "kennzeichenseite", "Kennzeichen");
-    seite(seiteEnergieverteilung(), "energieverteilungseite", "Energieverteilung");
-    seite(seiteGewichtsprognose(), "gewichtsprognoseseite", "Gewichtsprognose");
+    seite(seiteTagesbedarf(), "tagesbedarfseite", QT_TRANSLATE_NOOP("Tafelrat", "Tagesbedarf"));
+    seite(seiteKennzeichen(), "kennzeichenseite", QT_TRANSLATE_NOOP("Tafelrat", "Kennzeichen"));
+    seite(seiteEnergieverteilung(), "energieverteilungseite",
+          QT_TRANSLATE_NOOP("Tafelrat", "Energieverteilung"));
+    seite(seiteGewichtsprognose(), "gewichtsprognoseseite",
+          QT_TRANSLATE_NOOP("Tafelrat", "Gewichtsprognose"));
     // The two inputs come right after the tabs.
     QWidget::setTabOrder(boxinhalt, Tage);
     QWidget::setTabOrder(Tage, Wunschaenderung);
@@ -228,11 +237,14 @@ QWidget* Planauswertung::seiteTagesbedarf() {
 QWidget* Planauswertung::seiteKennzeichen() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* erklaerung = text("Anzahl der Lebensmittel im Plan nach ihren Kennzeichen");
+    auto* erklaerung = text(
+        QT_TRANSLATE_NOOP("Tafelrat", "Anzahl der Lebensmittel im Plan nach ihren Kennzeichen"));
     erklaerung->setWordWrap(true);
     layout->addWidget(erklaerung);
     auto* grid = new QGridLayout;
-    const std::array<const char*, 3> spalten = {"geeignet (+)", "neutral (0)", "ungeeignet (-)"};
+    const std::array<const char*, 3> spalten = {QT_TRANSLATE_NOOP("Tafelrat", "geeignet (+)"),
+                                                QT_TRANSLATE_NOOP("Tafelrat", "neutral (0)"),
+                                                QT_TRANSLATE_NOOP("Tafelrat", "ungeeignet (-)")};
     for (size_t s = 0; s < spalten.size(); ++s)
         grid->addWidget(text(spalten[s]), 0, int(s) + 1, Qt::AlignHCenter);
     for (size_t k = 0; k < kennzeichenfelder.size(); ++k) {
@@ -256,7 +268,10 @@ QWidget* Planauswertung::seiteEnergieverteilung() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     kreisansicht = benannt(new NahrstoffraumView, QStringLiteral("kreisansicht"));
-    layout->addWidget(new Kreisrahmen(kreisansicht, text("Empfehlung"), text("Dieser Plan")), 1);
+    layout->addWidget(new Kreisrahmen(kreisansicht,
+                                      text(QT_TRANSLATE_NOOP("Tafelrat", "Empfehlung")),
+                                      text(QT_TRANSLATE_NOOP("Tafelrat", "Dieser Plan"))),
+                      1);
     layout->addLayout(energielegende(QCoreApplication::translate("Tafelrat", "Eiweiß"),
                                      QCoreApplication::translate("Tafelrat", "Kohlenhydrate"),
                                      QCoreApplication::translate("Tafelrat", "Fett")));
@@ -276,13 +291,16 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     Gewichtsverlust = anzeigefeld(QStringLiteral("Gewichtsverlust"), 90);
     BMI = anzeigefeld(QStringLiteral("BMI"), 90);
     BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
-    werte->addRow(text("Kalorienbedarf (kcal)"), Kalorienbedarf);
-    werte->addRow(text("Kalorien im Plan (kcal)"), Kalorienerrechnet);
-    werte->addRow(beschriftet(text("&Tage"), Tage), Tage);
-    werte->addRow(beschriftet(text("&Gewünschte Änderung (kg)"), Wunschaenderung), Wunschaenderung);
-    werte->addRow(text("Gewichtsänderung (kg)"), Gewichtsverlust);
-    werte->addRow(text("BMI jetzt"), BMI);
-    werte->addRow(text("BMI danach"), BMIneu);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Kalorienbedarf (kcal)")), Kalorienbedarf);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Kalorien im Plan (kcal)")),
+                  Kalorienerrechnet);
+    werte->addRow(beschriftet(text(QT_TRANSLATE_NOOP("Tafelrat", "&Tage")), Tage), Tage);
+    werte->addRow(beschriftet(text(QT_TRANSLATE_NOOP("Tafelrat", "&Gewünschte Änderung (kg)")),
+                              Wunschaenderung),
+                  Wunschaenderung);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Gewichtsänderung (kg)")), Gewichtsverlust);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "BMI jetzt")), BMI);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "BMI danach")), BMIneu);
     auto* links = new QVBoxLayout;
     links->addLayout(werte);
     links->addStretch();

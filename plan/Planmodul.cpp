@@ -74,8 +74,9 @@ void Planmodul::init() {
     if (eigene.fehler) {
         qCWarning(lcPlan) << "own foods:" << *eigene.fehler;
         if (!eigene.schonGemeldet)
-            Meldung::zeigen(nullptr, unlesbar(QStringLiteral("Die eigenen Lebensmittel konnten "
-                                                             "nicht gelesen werden."),
+            Meldung::zeigen(nullptr, unlesbar(QStringLiteral(QT_TRANSLATE_NOOP(
+                                                  "Tafelrat", "Die eigenen Lebensmittel konnten "
+                                                              "nicht gelesen werden.")),
                                               eigenePfad, eigene));
     }
     KundenDictionary = std::move(eigene.daten);
@@ -86,7 +87,8 @@ void Planmodul::init() {
         qCWarning(lcPlan) << "plan:" << *plan.fehler;
         if (!plan.schonGemeldet)
             Meldung::zeigen(nullptr,
-                            unlesbar(QStringLiteral("Der Tagesplan konnte nicht gelesen werden."),
+                            unlesbar(QStringLiteral(QT_TRANSLATE_NOOP(
+                                         "Tafelrat", "Der Tagesplan konnte nicht gelesen werden.")),
                                      planPfad, plan));
     }
     plansavedictionary = std::move(plan.daten);

@@ -61,9 +61,12 @@ void Planmodul::auswertungEinrichten() {
             spaeterMelden(
                 {QMessageBox::Warning,
                  QCoreApplication::translate("Tafelrat", "Die Tage wurden nicht geändert."),
-                 warumKeineZahl(*fehler, anzeige.Tage->text(),
-                                "„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.",
-                                "Höchstens %1 Tage sind möglich."),
+                 warumKeineZahl(
+                     *fehler, anzeige.Tage->text(),
+                     QT_TRANSLATE_NOOP(
+                         "Tafelrat",
+                         "„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14."),
+                     QT_TRANSLATE_NOOP("Tafelrat", "Höchstens %1 Tage sind möglich.")),
                  {}});
             anzeige.tageAnzeigen(anzeige.tage());
             return;
@@ -82,9 +85,10 @@ void Planmodul::auswertungEinrichten() {
                  QCoreApplication::translate("Tafelrat", "Die gewünschte Änderung wurde nicht "
                                                          "übernommen."),
                  warumKeineZahl(*fehler, text,
-                                "„%1“ ist keine Zahl. Bitte die Änderung in kg "
-                                "eingeben, zum Beispiel -2,5.",
-                                "Höchstens %1 kg sind möglich."),
+                                QT_TRANSLATE_NOOP("Tafelrat",
+                                                  "„%1“ ist keine Zahl. Bitte die Änderung in kg "
+                                                  "eingeben, zum Beispiel -2,5."),
+                                QT_TRANSLATE_NOOP("Tafelrat", "Höchstens %1 kg sind möglich.")),
                  {}});
             return;
         }

@@ -24,14 +24,29 @@ struct Spaltentitel {
 };
 
 const std::array<Spaltentitel, anzahlSpalten> titel = {{
-    {"Lebensmittel", ""},   {"Menge", "g"},        {"Energie", "kcal"},
-    {"Eiweiß", "g"},        {"Fett", "g"},         {"Kohlenhydrate", "g"},
-    {"Ballaststoffe", "g"}, {"Cholesterin", "mg"}, {"Natrium", "mg"},
-    {"Kalium", "mg"},       {"Calcium", "mg"},     {"Phosphor", "mg"},
-    {"Magnesium", "mg"},    {"Eisen", "mg"},       {"Vitamin A", "µg"},
-    {"Vitamin B1", "mg"},   {"Vitamin B2", "mg"},  {"Vitamin B6", "mg"},
-    {"Vitamin C", "mg"},    {"Übergewicht", ""},   {"Diabetes", ""},
-    {"Gicht", ""},          {"HKK", ""},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel"), ""},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Menge"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Energie"), "kcal"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Fett"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Natrium"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Kalium"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Calcium"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Eisen"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"), "µg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C"), "mg"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Übergewicht"), ""},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Diabetes"), ""},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Gicht"), ""},
+    {QT_TRANSLATE_NOOP("Tafelrat", "HKK"), ""},
 }};
 
 // Two decimals for the trace values, one for everything else.

@@ -3,28 +3,197 @@
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>Tafelrat</name>
-    <message><source>Kennzeichen</source><translation>Marks</translation></message>
-    <message><source>Gewichtsprognose</source><translation>Weight projection</translation></message>
-    <message><source>Anzahl der Lebensmittel im Plan nach ihren Kennzeichen</source><translation>Number of foods in the plan by their marks</translation></message>
-    <message><source>geeignet (+)</source><translation>suitable (+)</translation></message>
-    <message><source>neutral (0)</source><translation>neutral (0)</translation></message>
-    <message><source>ungeeignet (-)</source><translation>unsuitable (-)</translation></message>
-    <message><source>Dieser Plan</source><translation>This plan</translation></message>
-    <message><source>Kalorienbedarf (kcal)</source><translation>Energy need (kcal)</translation></message>
-    <message><source>Kalorien im Plan (kcal)</source><translation>Energy of the plan (kcal)</translation></message>
-    <message><source>&amp;Tage</source><translation>&amp;Days</translation></message>
-    <message><source>&amp;Gewünschte Änderung (kg)</source><translation>&amp;Wanted change (kg)</translation></message>
-    <message><source>Gewichtsänderung (kg)</source><translation>Weight change (kg)</translation></message>
-    <message><source>BMI jetzt</source><translation>BMI now</translation></message>
-    <message><source>BMI danach</source><translation>BMI afterwards</translation></message>
-    <message><source>Gewicht in den nächsten vier Wochen</source><translation>Weight over the next four weeks</translation></message>
-    <message><source>Start</source><translation>Start</translation></message>
-    <message><source>Woche %1</source><translation>Week %1</translation></message>
-    <message><source>Die Tage wurden nicht geändert.</source><translation>The days were not changed.</translation></message>
-    <message><source>„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.</source><translation>“%1” is not a number. Please enter the days, for example 14.</translation></message>
-    <message><source>Höchstens %1 Tage sind möglich.</source><translation>At most %1 days are possible.</translation></message>
-    <message><source>Die gewünschte Änderung wurde nicht übernommen.</source><translation>The wanted change was not taken.</translation></message>
-    <message><source>„%1“ ist keine Zahl. Bitte die Änderung in kg eingeben, zum Beispiel -2,5.</source><translation>“%1” is not a number. Please enter the change in kg, for example -2.5.</translation></message>
-    <message><source>Höchstens %1 kg sind möglich.</source><translation>At most %1 kg are possible.</translation></message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Gewichtsprognose</source>
+        <translation>Weight projection</translation>
+    </message>
+    <message>
+        <source>Anzahl der Lebensmittel im Plan nach ihren Kennzeichen</source>
+        <translation>Number of foods in the plan by their marks</translation>
+    </message>
+    <message>
+        <source>geeignet (+)</source>
+        <translation>suitable (+)</translation>
+    </message>
+    <message>
+        <source>neutral (0)</source>
+        <translation>neutral (0)</translation>
+    </message>
+    <message>
+        <source>ungeeignet (-)</source>
+        <translation>unsuitable (-)</translation>
+    </message>
+    <message>
+        <source>Dieser Plan</source>
+        <translation>This plan</translation>
+    </message>
+    <message>
+        <source>Kalorienbedarf (kcal)</source>
+        <translation>Energy need (kcal)</translation>
+    </message>
+    <message>
+        <source>Kalorien im Plan (kcal)</source>
+        <translation>Energy of the plan (kcal)</translation>
+    </message>
+    <message>
+        <source>&amp;Tage</source>
+        <translation>&amp;Days</translation>
+    </message>
+    <message>
+        <source>&amp;Gewünschte Änderung (kg)</source>
+        <translation>&amp;Wanted change (kg)</translation>
+    </message>
+    <message>
+        <source>Gewichtsänderung (kg)</source>
+        <translation>Weight change (kg)</translation>
+    </message>
+    <message>
+        <source>BMI jetzt</source>
+        <translation>BMI now</translation>
+    </message>
+    <message>
+        <source>BMI danach</source>
+        <translation>BMI afterwards</translation>
+    </message>
+    <message>
+        <source>Gewicht in den nächsten vier Wochen</source>
+        <translation>Weight over the next four weeks</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Woche %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Die Tage wurden nicht geändert.</source>
+        <translation>The days were not changed.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Bitte die Tage eingeben, zum Beispiel 14.</source>
+        <translation>“%1” is not a number. Please enter the days, for example 14.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Tage sind möglich.</source>
+        <translation>At most %1 days are possible.</translation>
+    </message>
+    <message>
+        <source>Die gewünschte Änderung wurde nicht übernommen.</source>
+        <translation>The wanted change was not taken.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Bitte die Änderung in kg eingeben, zum Beispiel -2,5.</source>
+        <translation>“%1” is not a number. Please enter the change in kg, for example -2.5.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 kg sind möglich.</source>
+        <translation>At most %1 kg are possible.</translation>
+    </message>
+    <message>
+        <source>Kalorien</source>
+        <translation>Calories</translation>
+    </message>
+    <message>
+        <source>Eiweiß</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Kohlenhydrate</source>
+        <translation>Carbohydrate</translation>
+    </message>
+    <message>
+        <source>Ballaststoffe</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>Cholesterin</source>
+        <translation>Cholesterol</translation>
+    </message>
+    <message>
+        <source>Natrium</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>Kalium</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Phosphor</source>
+        <translation>Phosphorus</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Eisen</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>Vitamin A</source>
+        <translation>Vitamin A</translation>
+    </message>
+    <message>
+        <source>Vitamin B1</source>
+        <translation>Vitamin B1</translation>
+    </message>
+    <message>
+        <source>Vitamin B2</source>
+        <translation>Vitamin B2</translation>
+    </message>
+    <message>
+        <source>Vitamin B6</source>
+        <translation>Vitamin B6</translation>
+    </message>
+    <message>
+        <source>Vitamin C</source>
+        <translation>Vitamin C</translation>
+    </message>
+    <message>
+        <source>Übergewicht</source>
+        <translation>Overweight</translation>
+    </message>
+    <message>
+        <source>Diabetes</source>
+        <translation>Diabetes</translation>
+    </message>
+    <message>
+        <source>Gicht</source>
+        <translation>Gout</translation>
+    </message>
+    <message>
+        <source>HKK</source>
+        <translation>HCD</translation>
+    </message>
+    <message>
+        <source>Tagesbedarf</source>
+        <translation>Daily need</translation>
+    </message>
+    <message>
+        <source>Energieverteilung</source>
+        <translation>Energy split</translation>
+    </message>
+    <message>
+        <source>Gesamtbeurteilung</source>
+        <translation>Overall score</translation>
+    </message>
+    <message>
+        <source>Empfehlung</source>
+        <translation>Recommended</translation>
+    </message>
 </context>
 </TS>

@@ -32,29 +32,40 @@ int zurueck() {
     if (const auto grund = Importinstallation::zurueckZurEingebauten())
         return fehler(*grund);
     ausgeben(stdout, warEingerichtet
-                         ? uebersetzt("Die importierte Datenbank ist entfernt; beim nächsten "
-                                      "Start gilt wieder die eingebaute.")
-                         : uebersetzt("Es war keine importierte Datenbank eingerichtet; es "
-                                      "gilt die eingebaute."));
+                         ? uebersetzt(QT_TRANSLATE_NOOP(
+                               "Tafelrat", "Die importierte Datenbank ist entfernt; beim nächsten "
+                                           "Start gilt wieder die eingebaute."))
+                         : uebersetzt(QT_TRANSLATE_NOOP(
+                               "Tafelrat", "Es war keine importierte Datenbank eingerichtet; es "
+                                           "gilt die eingebaute.")));
     return 0;
 }
 
 int importieren(const QString& pfad) {
     try {
         const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
-        ausgeben(stdout, uebersetzt("%1 Lebensmittel importiert nach %2")
-                             .arg(e.daten.size())
-                             .arg(Datenordner::importierteDatenbank()));
-        ausgeben(stdout, uebersetzt("%1 fehlende Werte als 0 übernommen").arg(e.fehlendeWerte));
+        ausgeben(stdout,
+                 uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "%1 Lebensmittel importiert nach %2"))
+                     .arg(e.daten.size())
+                     .arg(Datenordner::importierteDatenbank()));
+        ausgeben(stdout,
+                 uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "%1 fehlende Werte als 0 übernommen"))
+                     .arg(e.fehlendeWerte));
         for (auto it = e.fehlendNachSpalte.cbegin(); it != e.fehlendNachSpalte.cend(); ++it)
             ausgeben(stdout, QStringLiteral("  %1: %2").arg(it.key()).arg(it.value()));
-        ausgeben(stdout, uebersetzt("%1 Lebensmittel von Werten je 100 ml auf 100 g umgerechnet")
-                             .arg(e.proMilliliter));
-        for (const QString& key : e.umbenannt)
-            ausgeben(stdout, uebersetzt("Doppelter Name, eingetragen als „%1“").arg(key));
         ausgeben(stdout,
-                 uebersetzt("Beim nächsten Start verwendet Tafelrat diese Datenbank; zurück zur "
-                            "eingebauten mit: tafelrat-import --eingebaut"));
+                 uebersetzt(
+                     QT_TRANSLATE_NOOP(
+                         "Tafelrat", "%1 Lebensmittel von Werten je 100 ml auf 100 g umgerechnet"))
+                     .arg(e.proMilliliter));
+        for (const QString& key : e.umbenannt)
+            ausgeben(stdout, uebersetzt(QT_TRANSLATE_NOOP("Tafelrat",
+                                                          "Doppelter Name, eingetragen als „%1“"))
+                                 .arg(key));
+        ausgeben(stdout, uebersetzt(QT_TRANSLATE_NOOP(
+                             "Tafelrat",
+                             "Beim nächsten Start verwendet Tafelrat diese Datenbank; zurück zur "
+                             "eingebauten mit: tafelrat-import --eingebaut")));
         return 0;
     } catch (const Importfehler& f) {
         return fehler(QStringLiteral("%1: %2").arg(pfad, f.meldung()));
@@ -68,28 +79,32 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAFELRAT_VERSION));
     uebersetzungenLaden();
 
-    Befehlszeile zeile(
-        uebersetzt("Richtet die Schweizer Nährwertdatenbank (CSV-Export der generischen "
-                   "Lebensmittel) als Datenbank von Tafelrat ein, oder wieder die "
-                   "eingebaute. Tafelrat verwendet sie ab dem nächsten Start."));
-    const QCommandLineOption eingebaut(QStringLiteral("eingebaut"),
-                                       uebersetzt("Verwendet wieder die eingebaute Datenbank."));
+    Befehlszeile zeile(uebersetzt(QT_TRANSLATE_NOOP(
+        "Tafelrat", "Richtet die Schweizer Nährwertdatenbank (CSV-Export der generischen "
+                    "Lebensmittel) als Datenbank von Tafelrat ein, oder wieder die "
+                    "eingebaute. Tafelrat verwendet sie ab dem nächsten Start.")));
+    const QCommandLineOption eingebaut(
+        QStringLiteral("eingebaut"),
+        uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "Verwendet wieder die eingebaute Datenbank.")));
     zeile.parser().addOption(eingebaut);
-    zeile.parser().addPositionalArgument(uebersetzt("DATEI.csv"),
-                                         uebersetzt("Die zu importierende Datei."),
-                                         uebersetzt("[DATEI.csv]"));
+    zeile.parser().addPositionalArgument(
+        uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "DATEI.csv")),
+        uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "Die zu importierende Datei.")),
+        uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "[DATEI.csv]")));
     if (const auto ende = zeile.auswerten(app.arguments()))
         return *ende;
 
     const QStringList dateien = zeile.parser().positionalArguments();
     if (zeile.parser().isSet(eingebaut)) {
         if (!dateien.isEmpty())
-            return zeile.falsch(uebersetzt("--eingebaut nimmt keine Datei."));
+            return zeile.falsch(
+                uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "--eingebaut nimmt keine Datei.")));
         return zurueck();
     }
     if (dateien.isEmpty())
-        return zeile.falsch(uebersetzt("Keine Datei angegeben."));
+        return zeile.falsch(uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "Keine Datei angegeben.")));
     if (dateien.size() > 1)
-        return zeile.falsch(uebersetzt("Nur eine Datei auf einmal."));
+        return zeile.falsch(
+            uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "Nur eine Datei auf einmal.")));
     return importieren(dateien.constFirst());
 }
