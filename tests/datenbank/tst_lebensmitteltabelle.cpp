@@ -305,6 +305,25 @@ private slots:
         QVERIFY(inhalt.fehler[0].text.contains(QString("Zeile %1").arg(guteZeileNummer)));
     }
 
+    // A narrow name column shows a name's start: two English names must differ within it.
+    void englischeNamenBeginnenVerschieden() {
+        const auto zeile = [](const char* name, const char* englisch) {
+            return geaendert(geaendert(guteZeile, "name", name), "englisch", englisch);
+        };
+        const auto gleich = Lebensmitteltabelle::lesen(
+            tabelle({guteZeile, zeile("Vollkornnudeln roh", "Wholemeal pasta, raw"),
+                     zeile("Vollkornnudeln gekocht", "Wholemeal pasta, cooked")}));
+        QCOMPARE(gleich.fehler.size(), 1);
+        QCOMPARE(gleich.fehler[0].zeile, guteZeileNummer + 2);
+        QCOMPARE(gleich.fehler[0].spalte, spalte("englisch"));
+        QVERIFY(gleich.fehler[0].text.contains(QString("Zeile %1").arg(guteZeileNummer + 1)));
+        // A name that ends within the column is seen whole.
+        const auto ganz = Lebensmitteltabelle::lesen(
+            tabelle({guteZeile, zeile("Vollkornbrot", "Wholemeal bread"),
+                     zeile("Vollkornbrötchen", "Wholemeal bread roll")}));
+        QVERIFY(ganz.fehler.isEmpty());
+    }
+
     void falscheZeilen() {
         QStringList kurz = guteZeile;
         kurz.removeLast();

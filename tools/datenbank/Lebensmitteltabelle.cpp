@@ -382,10 +382,13 @@ float energieToleranz(float kal) {
     return std::max(10.0f, 0.1f * kal);
 }
 
+// How much of an English name must tell it from every other.
+constexpr qsizetype englischerAnfangLaenge = 16;
+
 Inhalt lesen(const QByteArray& text) {
     Inhalt inhalt;
     Leser leser(inhalt.fehler);
-    QHash<QString, int> schluessel, englisch;
+    QHash<QString, int> schluessel, englisch, englischerAnfang;
     const QStringList alle = zeilen(text, inhalt.fehler);
     for (int i = 0; i < alle.size(); ++i) {
         const int nummer = i + 1;
@@ -414,6 +417,19 @@ Inhalt lesen(const QByteArray& text) {
                 {nummer, leser.spalte(englischSpalte),
                  u"englisch: \"%1\" steht schon in Zeile %2"_s.arg(z->englisch).arg(erste)});
             continue;
+        }
+        // A narrow name column shows the start of a name and an ellipsis: two names that begin
+        // alike would look the same there. The German names are the keys and stay as they are.
+        const QString anfang = z->englisch.left(englischerAnfangLaenge).toCaseFolded();
+        if (z->englisch.size() > englischerAnfangLaenge) {
+            if (const int erste = englischerAnfang.value(anfang)) {
+                inhalt.fehler.append(
+                    {nummer, leser.spalte(englischSpalte),
+                     u"englisch: \"%1\" beginnt wie der Name in Zeile %2"_s.arg(z->englisch)
+                         .arg(erste)});
+                continue;
+            }
+            englischerAnfang.insert(anfang, nummer);
         }
         schluessel.insert(key.toCaseFolded(), nummer);
         englisch.insert(z->englisch.toCaseFolded(), nummer);
