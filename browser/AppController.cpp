@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "CustomProgressIndicator.h"
+#include "Einheiten.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
@@ -10,6 +11,7 @@
 #include "NahrstoffraumView.h"
 #include "Suche.h"
 #include "Tagesbedarf.h"
+#include "Tagesbedarfswerte.h"
 #include "Tagesplan.h"
 #include "WertungView.h"
 
@@ -30,7 +32,6 @@
 #include <QTableView>
 
 #include <vector>
-
 
 namespace {
 
@@ -117,8 +118,8 @@ AppController::~AppController() {
 
 void AppController::init() {
     const Lebensmittelspeicher::Datenbankliste& liste = m_bestand.datenbankliste();
-    m_datenbankNamen = Suche::namensliste(liste.schluessel, liste.angezeigt,
-                                          m_bestand.datenbank(), liste.stelle);
+    m_datenbankNamen =
+        Suche::namensliste(liste.schluessel, liste.angezeigt, m_bestand.datenbank(), liste.stelle);
     for (const Lebensmittelbestand::Startmeldung& m : m_bestand.startmeldungen())
         m_startmeldungen << Meldung::Inhalt{QMessageBox::Warning, m.text, m.einzelheiten, {}};
     connect(&m_bestand, &Lebensmittelbestand::eigenesGeaendert, this,
@@ -476,6 +477,12 @@ void AppController::rechnen() {
     for (size_t i = 0; i < Tagesbedarf::anzahl; ++i) {
         f.tagesbedarffelder[i]->setText(QLocale().toString(ergebnis.anteile[i].prozent));
         faerben(f.tagesbedarffelder[i], ergebnis.anteile[i].farbe);
+        const Datenmodul::Feld feld = Tagesbedarf::naehrstoffe[i];
+        f.tagesbedarfabsolut[i]->setText(
+            QCoreApplication::translate("Tafelrat", "%1 von %2 %3")
+                .arg(zahl(m_angezeigt[feld], Naehrwertanzeige::nachkommastellen(feld)),
+                     QLocale().toString(Tagesbedarfswerte::von(feld).wert()),
+                     QString::fromUtf8(Einheiten::einheit(feld))));
     }
     const Tagesbedarf::Beurteilung& b = ergebnis.beurteilung;
     if (b.boxtitel)
@@ -590,7 +597,8 @@ void AppController::proteinsuche() {
         f.uebergewichtprofil, f.diabetesprofil, f.gichtprofil, f.hkkprofil};
     for (size_t i = 0; i < kennzeichen.size(); ++i)
         p.kennzeichen[i] = {kennzeichen[i]->isEnabled(), kennzeichen[i]->currentText()};
-    Suche::Treffer t = Suche::profilsuche(p, m_bestand.eigeneliste(), m_bestand.eigene(), m_datenbankNamen);
+    Suche::Treffer t =
+        Suche::profilsuche(p, m_bestand.eigeneliste(), m_bestand.eigene(), m_datenbankNamen);
     suchtrefferZeigen(std::move(t.liste));
     suchfortschrittZeigen(false);
 }

@@ -2,10 +2,10 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
-#include "Lebensmittelbestand.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

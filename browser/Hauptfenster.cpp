@@ -1,6 +1,7 @@
 #include "Hauptfenster.h"
 
 #include "CustomProgressIndicator.h"
+#include "Einheiten.h"
 #include "Kennzeichenerklaerung.h"
 #include "Kreisrahmen.h"
 #include "Lokalisierung.h"
@@ -67,8 +68,6 @@ const std::array<const char*, 16> eingabenamen = {QT_TRANSLATE_NOOP("Tafelrat", 
                                                   QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B&2"),
                                                   QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B&6"),
                                                   QT_TRANSLATE_NOOP("Tafelrat", "&Vitamin C")};
-const std::array<const char*, 16> einheiten = {"g",  "g",  "g",  "g",  "mg", "mg", "mg", "mg",
-                                               "mg", "mg", "mg", "µg", "mg", "mg", "mg", "mg"};
 
 // The daily-need fields, in their order on page "zwei", with the nutrient each stands for.
 const std::array<const char*, 12> tagesbedarfStaemme = {"ca", "ma",   "bs", "na", "ka", "ph",
@@ -330,10 +329,11 @@ QWidget* Hauptfenster::seiteEins() {
     grid->addWidget(joulefeld, 1, 3);
 
     for (int i = 0; i < 16; ++i) {
-        naehrstoffbeschriftungen[i] = platzhaltend(
-            benannt(new QLabel(lokalisiert(QString::fromUtf8(naehrstoffnamen[i])) +
-                               QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[i]))),
-                    beschriftungsname(i)));
+        naehrstoffbeschriftungen[i] =
+            platzhaltend(benannt(new QLabel(lokalisiert(QString::fromUtf8(naehrstoffnamen[i])) +
+                                            QStringLiteral(" (%1)").arg(QString::fromUtf8(
+                                                Einheiten::einheit(Datenmodul::Feld(i + 1))))),
+                                 beschriftungsname(i)));
         naehrstofffelder[i] =
             anzeigefeld(QStringLiteral("%1feld").arg(QLatin1String(naehrstoffe[i])));
         const int zeile = 2 + i % 8;
@@ -424,13 +424,24 @@ QWidget* Hauptfenster::seiteZwei() {
     for (int i = 0; i < 12; ++i) {
         tagesbedarffelder[size_t(i)] = anzeigefeld(
             QStringLiteral("%1tagesbedarffeld").arg(QLatin1String(tagesbedarfStaemme[size_t(i)])));
+        // What the share is of, beside it: "12 von 1.000 mg".
+        tagesbedarfabsolut[size_t(i)] =
+            benannt(new QLabel, QStringLiteral("%1tagesbedarfabsolut")
+                                    .arg(QLatin1String(tagesbedarfStaemme[size_t(i)])));
         const int zeile = i % 6;
-        const int spalte = (i / 6) * 3;
+        const int spalte = (i / 6) * 4;
         grid->addWidget(new QLabel(lokalisiert(QString::fromUtf8(titel[size_t(i)]))), zeile,
                         spalte);
         grid->addWidget(tagesbedarffelder[size_t(i)], zeile, spalte + 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), zeile, spalte + 2);
+        grid->addWidget(tagesbedarfabsolut[size_t(i)], zeile, spalte + 3);
     }
+    tagesbedarflegende =
+        benannt(new QLabel(QCoreApplication::translate(
+                    "Tafelrat", "Rot: weniger als 10 % des Tagesbedarfs; grün: mehr als 10 %.")),
+                QStringLiteral("tagesbedarflegende"));
+    tagesbedarflegende->setWordWrap(true);
+    grid->addWidget(tagesbedarflegende, 9, 0, 1, 8);
     beurteilungbox =
         benannt(new QGroupBox(QCoreApplication::translate("Tafelrat", "Gesamtbeurteilung")),
                 QStringLiteral("beurteilungbox"));
@@ -440,8 +451,8 @@ QWidget* Hauptfenster::seiteZwei() {
     auto* box = new QVBoxLayout(beurteilungbox);
     box->addWidget(gesamtbeurteilungfeld);
     box->addWidget(aview);
-    grid->addWidget(beurteilungbox, 6, 0, 1, 6);
-    grid->addLayout(mengenzeile(1), 7, 0, 1, 6);
+    grid->addWidget(beurteilungbox, 6, 0, 1, 8);
+    grid->addLayout(mengenzeile(1), 7, 0, 1, 8);
     grid->setRowStretch(8, 1);
     return page;
 }
@@ -562,7 +573,8 @@ void Hauptfenster::eingabefensterAufbauen() {
             new QLineEdit,
             QStringLiteral("EingabeFenster%1feld").arg(QLatin1String(naehrstoffe[size_t(i)])));
         form->addRow(lokalisiert(QString::fromUtf8(eingabenamen[size_t(i)])) +
-                         QStringLiteral(" (%1)").arg(QString::fromUtf8(einheiten[size_t(i)])),
+                         QStringLiteral(" (%1)").arg(
+                             QString::fromUtf8(Einheiten::einheit(Datenmodul::Feld(i + 1)))),
                      eingabeNaehrstofffelder[size_t(i)]);
     }
     const std::array<const char*, 4> stamm = {"uebergewicht", "diabetes", "gicht", "hkk"};

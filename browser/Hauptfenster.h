@@ -61,6 +61,9 @@ public:
 
     // Page "zwei": share of the daily need.
     std::array<QLineEdit*, 12> tagesbedarffelder; // catagesbedarffeld ... vitctagesbedarffeld
+    // Beside each share: the shown value and the need it is a share of.
+    std::array<QLabel*, 12> tagesbedarfabsolut;
+    QLabel* tagesbedarflegende;
     QGroupBox* beurteilungbox;
     QLineEdit* gesamtbeurteilungfeld;
     WertungView* aview;
