@@ -19,4 +19,8 @@ std::optional<QString> pathForDataFile(const QString& key);
 QString importierteDatenbank();
 QString importierteNamen();
 
+// The diary's database. Does not create the data folder: the diary does so when it writes its
+// first entry.
+QString tagebuch();
+
 } // namespace Datenordner
