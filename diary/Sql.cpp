@@ -6,17 +6,24 @@
 namespace Sql {
 namespace {
 
-// SQLite's result code of a full disk; the driver reports it as a number.
+// SQLite's result codes; the driver reports them as numbers.
+constexpr int sqliteCorrupt = 11;
 constexpr int sqliteFull = 13;
+constexpr int sqliteNotADatabase = 26;
 
 Error error(const QSqlQuery& query) {
     const QSqlError e = query.lastError();
-    if ((e.nativeErrorCode().toInt() & 0xff) == sqliteFull)
-        return {QCoreApplication::translate("Tafelrat", "Kein Speicherplatz mehr")};
-    return {e.text()};
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    if (code == sqliteFull)
+        return {QCoreApplication::translate("Tafelrat", "Kein Speicherplatz mehr"), code};
+    return {e.text(), code};
 }
 
 } // namespace
+
+bool unlesbar(const Error& error) {
+    return error.code == sqliteCorrupt || error.code == sqliteNotADatabase;
+}
 
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);

@@ -14,7 +14,13 @@ namespace Sql {
 struct Error {
     // The driver's text, or for a full disk the program's own.
     QString text;
+    // SQLite's result code, 0 for a failure of the program's own.
+    int code = 0;
 };
+
+// The codes of a file that is not a database or is damaged, as against one that cannot be
+// reached now (locked, not readable, a failing disk).
+bool unlesbar(const Error& error);
 
 // Prepares sql, binds the values to its placeholders in order and runs it; throws Error.
 QSqlQuery run(const QSqlDatabase& db, const QString& sql,

@@ -251,6 +251,17 @@ std::optional<QString> Tagebuch::oeffnen() {
             if (!unlesbar)
                 unlesbar = Tagebuchschema::tabellenPruefen(db);
         } catch (const Sql::Error& e) {
+            if (!Sql::unlesbar(e)) {
+                // Locked by another program, or the disk fails: the file may well be whole.
+                m_zustand = Zustand::Gesperrt;
+                m_sperrgrund = QCoreApplication::translate(
+                                   "Tafelrat", "Das Tagebuch %1 ließ sich nicht öffnen: %2. "
+                                               "Änderungen werden bis zum nächsten Start nicht "
+                                               "gesichert.")
+                                   .arg(m_pfad, e.text);
+                trennen();
+                return m_sperrgrund;
+            }
             unlesbar = e.text;
         }
     }
