@@ -88,6 +88,10 @@ std::optional<QString> tabellenPruefen(const QSqlDatabase& db) {
         if (spalten(db, QString::fromLatin1(tabelle)).join(QLatin1Char(',')) !=
             QLatin1String(erwartet))
             return fremd();
+    QSqlQuery q = Sql::run(db, QStringLiteral("PRAGMA quick_check(1)"));
+    if (q.next() && q.value(0).toString() != QLatin1String("ok"))
+        return QCoreApplication::translate("Tafelrat", "Die Datenbank ist beschädigt: %1")
+            .arg(q.value(0).toString());
     return std::nullopt;
 }
 

@@ -26,8 +26,8 @@ Befund pruefen(const QSqlDatabase& db);
 // one. Throws Sql::Error.
 void aktualisieren(const QSqlDatabase& db, int von);
 
-// Why a database of this version is not a diary (its tables are not the diary's), or none.
-// Throws Sql::Error.
+// Why a database of this version is not a diary (its tables are not the diary's) or is damaged
+// (SQLite's quick check of every page), or none. Throws Sql::Error.
 std::optional<QString> tabellenPruefen(const QSqlDatabase& db);
 
 } // namespace Tagebuchschema
