@@ -38,4 +38,8 @@ QString importierteNamen() {
     return Importablage::namen();
 }
 
+QString tagebuch() {
+    return ordner() + QStringLiteral("tagebuch.sqlite");
+}
+
 } // namespace Datenordner

@@ -25,4 +25,8 @@ QString plan();
 QString importierteDatenbank();
 QString importierteNamen();
 
+// The diary's database. Does not create the data folder: the diary does so when it writes its
+// first entry.
+QString tagebuch();
+
 } // namespace Datenordner

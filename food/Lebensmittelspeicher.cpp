@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "AtomicSave.h"
+#include "Beiseitelegen.h"
 #include "Datenordner.h"
 #include "Importablage.h"
 #include "Lebensmittelarchiv.h"
@@ -9,16 +10,12 @@
 
 #include <QCollator>
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace Lebensmittelspeicher {
 namespace {
@@ -83,18 +80,11 @@ void beiseitelegen(const QString& was, Ladung& l) {
         l.schonGemeldet = true;
         return;
     }
-    const QString base =
-        was + QStringLiteral(".unlesbar-") + QDate::currentDate().toString(Qt::ISODate);
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-    if (std::rename(QFile::encodeName(was).constData(), QFile::encodeName(target).constData()) ==
-        0) {
-        l.beiseitegelegtNach = target;
-    } else {
-        l.nichtBeiseitegelegt = QString::fromLocal8Bit(std::strerror(errno));
-        gesperrt().insert(schluessel(was), *l.nichtBeiseitegelegt);
-    }
+    const Beiseitelegen::Ergebnis e = Beiseitelegen::verschieben(was);
+    l.beiseitegelegtNach = e.nach;
+    l.nichtBeiseitegelegt = e.nichtBeiseitegelegt;
+    if (e.nichtBeiseitegelegt)
+        gesperrt().insert(schluessel(was), *e.nichtBeiseitegelegt);
 }
 
 } // namespace
@@ -107,17 +97,7 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
 }
 
 QString verbleib(const QString& path, const Ladung& l) {
-    if (l.beiseitegelegtNach)
-        return QCoreApplication::translate("Tafelrat", "Die Datei wurde aufbewahrt unter:") +
-               QLatin1Char('\n') + *l.beiseitegelegtNach;
-    if (l.nichtBeiseitegelegt)
-        return QCoreApplication::translate("Tafelrat",
-                                           "Die Datei %1 ließ sich nicht umbenennen (%2). Sie "
-                                           "bleibt, wie sie ist, und wird nicht überschrieben; "
-                                           "Änderungen an diesen Daten werden bis zum nächsten "
-                                           "Start nicht gesichert.")
-            .arg(path, *l.nichtBeiseitegelegt);
-    return QString();
+    return Beiseitelegen::verbleib(path, {l.beiseitegelegtNach, l.nichtBeiseitegelegt});
 }
 
 // The file lists the keys in the database's order, so a walk through both finds each key's string

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 libgl-dev
     libbenchmark-dev libsqlite3-dev
+    # The diary: Qt SQL with its SQLite driver.
+    libqt6sql6-sqlite
     # Qt's own texts (dialogs, the command line's usage) in the user's language.
     qt6-translations-l10n
     # Tests of the installation and the package: validators, Debian's package tools, an X server

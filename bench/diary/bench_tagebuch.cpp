@@ -1,0 +1,129 @@
+// The diary with ten years of days of 20 entries each (73,000 entries): opening the database at
+// start, opening a day, reading a month for the overview, exporting a year as CSV.
+#include "Lebensmittelspeicher.h"
+#include "Lokalisierung.h"
+#include "Tagebuch.h"
+#include "Tagebuchexport.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate erster(2015, 1, 1);
+constexpr int tage = 3650;
+QString pfad;
+const Lebensmittelspeicher::Datenbank* datenbank = nullptr;
+
+// Written in one transaction, as a copy of ten years would be; the diary itself takes one per
+// change.
+void fuellen() {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    tagebuch.einfuegen(erster, Mahlzeit::Fruehstueck, 0, "Apfel", 1);
+    tagebuch.entfernen(tagebuch.eintraege(erster).first().id);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fuellen");
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("BEGIN");
+        q.prepare("INSERT INTO eintrag (datum, mahlzeit, position, lebensmittel, menge) VALUES "
+                  "(?, ?, ?, ?, ?)");
+        const QStringList namen = datenbank->daten.keys();
+        for (int t = 0; t < tage; ++t)
+            for (int i = 0; i < 20; ++i) {
+                q.addBindValue(erster.addDays(t).toJulianDay());
+                q.addBindValue(i / 5);
+                q.addBindValue(i % 5);
+                q.addBindValue(namen[(t * 20 + i) % namen.size()]);
+                q.addBindValue(double(50 + (t + i * 37) % 250));
+                q.exec();
+            }
+        q.exec("COMMIT");
+    }
+    QSqlDatabase::removeDatabase("fuellen");
+}
+
+void oeffnen(benchmark::State& state) {
+    for (auto _ : state) {
+        Tagebuch tagebuch(pfad);
+        benchmark::DoNotOptimize(tagebuch.oeffnen());
+    }
+}
+
+void tagOeffnen(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    int t = 0;
+    for (auto _ : state) {
+        const auto tag = tagebuch.eintraege(erster.addDays(t++ % tage));
+        if (tag.size() != 20)
+            state.SkipWithError("not 20 entries");
+    }
+}
+
+void monatLesen(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    const QDate von = erster.addDays(1800);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tagebuch.tageMitEintraegen(von, von.addDays(30)));
+        benchmark::DoNotOptimize(tagebuch.eintraege(von, von.addDays(30)));
+    }
+}
+
+void einfuegen(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    for (auto _ : state) {
+        const auto neu =
+            tagebuch.einfuegen(erster.addDays(100), Mahlzeit::Mittagessen, 0, "Apfel", 5);
+        state.PauseTiming();
+        tagebuch.entfernen(neu.wert);
+        state.ResumeTiming();
+    }
+}
+
+void jahrExportieren(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    const auto nachschlagen = [](const QString& k) -> const Datenmodul* {
+        const auto it = datenbank->daten.constFind(k);
+        return it == datenbank->daten.constEnd() ? nullptr : &*it;
+    };
+    for (auto _ : state) {
+        const QList<Tagebucheintrag> jahr = tagebuch.eintraege(erster, erster.addDays(364));
+        benchmark::DoNotOptimize(
+            Tagebuchexport::csv(jahr, nachschlagen, lokalisiert, QLocale(QLocale::German)));
+    }
+}
+
+} // namespace
+
+BENCHMARK(oeffnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(tagOeffnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(monatLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(einfuegen)->Unit(benchmark::kMillisecond);
+BENCHMARK(jahrExportieren)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    const Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(false);
+    if (db.daten.isEmpty())
+        return 1;
+    datenbank = &db;
+    pfad = home.path() + "/tagebuch.sqlite";
+    fuellen();
+    benchmark::AddCustomContext("entries", "73000");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

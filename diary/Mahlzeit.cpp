@@ -1,0 +1,25 @@
+#include "Mahlzeit.h"
+
+#include "Lokalisierung.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+const std::array<const char*, anzahlMahlzeiten> namen = {
+    QT_TRANSLATE_NOOP("Tafelrat", "Frühstück"), QT_TRANSLATE_NOOP("Tafelrat", "Mittagessen"),
+    QT_TRANSLATE_NOOP("Tafelrat", "Abendessen"), QT_TRANSLATE_NOOP("Tafelrat", "Zwischenmahlzeit")};
+
+} // namespace
+
+QString mahlzeitName(Mahlzeit mahlzeit) {
+    return lokalisiert(QString::fromUtf8(namen[size_t(mahlzeit)]));
+}
+
+std::optional<Mahlzeit> mahlzeitAusZahl(int zahl) {
+    if (zahl < 0 || zahl >= anzahlMahlzeiten)
+        return std::nullopt;
+    return Mahlzeit(zahl);
+}

@@ -1,0 +1,97 @@
+// The diary's CSV export: a small fixture written in German is compared with the expected text,
+// and one written in English is read back by the program's CSV reader, every value the same
+// float as the food's value for the amount.
+#include "CsvReader.h"
+#include "Tagebuchexport.h"
+
+#include <QTest>
+
+#include <bit>
+
+namespace {
+
+Lebensmittelverzeichnis lebensmittel() {
+    Lebensmittelverzeichnis v;
+    Datenmodul apfel;
+    apfel.setkal(52);
+    apfel.setprotein(0.3f);
+    apfel.setvitc(12.5f);
+    apfel.setuebergewicht(QStringLiteral("+"));
+    apfel.setgicht(QStringLiteral("0"));
+    v.insert("Apfel", apfel);
+    Datenmodul kaese;
+    kaese.setkal(400);
+    kaese.setfett(32);
+    kaese.sethkk(QStringLiteral("-"));
+    v.insert("Käse", kaese);
+    return v;
+}
+
+const QList<Tagebucheintrag> eintraege = {
+    {1, QDate(2024, 3, 4), Mahlzeit::Fruehstueck, 0, "Apfel", 150, {}},
+    {2, QDate(2024, 3, 4), Mahlzeit::Abendessen, 0, "Käse", 2.5f, "Scheibe"},
+    {3, QDate(2024, 3, 5), Mahlzeit::Zwischenmahlzeit, 0, "Verschwunden", 20, {}},
+};
+
+} // namespace
+
+class Tagebuchexporttest : public QObject {
+    Q_OBJECT
+private slots:
+    void deutsch() {
+        const Lebensmittelverzeichnis v = lebensmittel();
+        const QByteArray csv = Tagebuchexport::csv(
+            eintraege, [&](const QString& k) { return v.contains(k) ? &*v.constFind(k) : nullptr; },
+            [](const QString& k) { return k == "Käse" ? QString("Käse \"alt\"; würzig") : k; },
+            QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray kopf =
+            "Datum;Mahlzeit;Lebensmittel;Menge (g);Energie (kcal);Eiweiß (g);Fett (g);"
+            "Kohlenhydrate (g);Ballaststoffe (g);Cholesterin (mg);Natrium (mg);Kalium (mg);"
+            "Calcium (mg);Phosphor (mg);Magnesium (mg);Eisen (mg);Vitamin A (µg);"
+            "Vitamin B1 (mg);Vitamin B2 (mg);Vitamin B6 (mg);Vitamin C (mg);Übergewicht;"
+            "Diabetes;Gicht;HKK\r\n";
+        QCOMPARE(csv, kopf +
+                          "2024-03-04;Frühstück;Apfel;150;78;0,45000002;0;0;0;0;0;0;0;0;0;0;0;0;0;"
+                          "0;18,75;+;;0;\r\n"
+                          "2024-03-04;Abendessen;\"Käse \"\"alt\"\"; würzig\";2,5;10;0;0,8;0;0;0;"
+                          "0;0;0;0;0;0;0;0;0;0;0;;;;-\r\n"
+                          "2024-03-05;Zwischenmahlzeit;Verschwunden;20;;;;;;;;;;;;;;;;;;;;;\r\n");
+    }
+
+    void englischZurueckgelesen() {
+        const Lebensmittelverzeichnis v = lebensmittel();
+        const auto nachschlagen = [&](const QString& k) -> const Datenmodul* {
+            return v.contains(k) ? &*v.constFind(k) : nullptr;
+        };
+        const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(Tagebuchexport::trennzeichen(englisch), QChar(','));
+        QList<Tagebucheintrag> viele = eintraege;
+        viele[0].menge = 123.7f; // a factor that no float holds exactly
+        const QByteArray csv = Tagebuchexport::csv(
+            viele, nachschlagen, [](const QString& k) { return k + ", fein"; }, englisch);
+        CsvReader leser(csv);
+        QCOMPARE(leser.next()->fields.size(), 4 + Datenmodul::AnzahlFelder + 4);
+        for (const Tagebucheintrag& e : viele) {
+            const std::optional<CsvRecord> zeile = leser.next();
+            QVERIFY(zeile);
+            QCOMPARE(zeile->fields.size(), 4 + Datenmodul::AnzahlFelder + 4);
+            QCOMPARE(zeile->fields[0], e.datum.toString(Qt::ISODate));
+            QCOMPARE(zeile->fields[3].toFloat(), e.menge);
+            const Datenmodul* d = nachschlagen(e.lebensmittel);
+            QCOMPARE(zeile->fields[2], d ? e.lebensmittel + ", fein" : e.lebensmittel);
+            for (int f = 0; f < Datenmodul::AnzahlFelder; ++f) {
+                const QString& feld = zeile->fields[4 + f];
+                if (!d) {
+                    QVERIFY(feld.isEmpty());
+                    continue;
+                }
+                const float wert = d->wert(Datenmodul::Feld(f)) * (e.menge / 100.0f);
+                QCOMPARE(std::bit_cast<quint32>(feld.toFloat()), std::bit_cast<quint32>(wert));
+            }
+        }
+        QVERIFY(!leser.next());
+    }
+};
+
+QTEST_GUILESS_MAIN(Tagebuchexporttest)
+#include "tst_tagebuchexport.moc"
