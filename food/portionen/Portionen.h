@@ -13,7 +13,6 @@ namespace Portionen {
 struct Portion {
     QString name;
     float gramm = 0;
-    bool operator==(const Portion&) const = default;
 };
 
 struct Menge {
