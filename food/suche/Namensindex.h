@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Namensfaltung.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+// The foods an add field offers, database and own foods together, with their names folded once
+// (Namensfaltung), so that a keystroke only compares.
+namespace Namenssuche {
+
+struct Eintrag {
+    QString schluessel; // the database key or the own food's name
+    QString angezeigt;  // the name the user sees and types
+    bool eigenes = false;
+};
+
+// How well a name meets the text: it starts with it, one of its words starts with it, or it
+// holds it anywhere.
+enum class Rang { Anfang, Wortanfang, Teil };
+
+struct Treffer {
+    qsizetype stelle; // the entry's place in the index
+    Rang rang;
+};
+
+inline constexpr qsizetype unbegrenzt = std::numeric_limits<qsizetype>::max();
+
+class Namensindex {
+public:
+    Namensindex() = default;
+    // Folds every shown name; the entries keep their places.
+    explicit Namensindex(QList<Eintrag> eintraege);
+
+    qsizetype size() const { return m_eintraege.size(); }
+    const Eintrag& eintrag(qsizetype stelle) const { return m_eintraege[stelle]; }
+
+    // The database food under that key, else the own food of that name (as the plan finds its
+    // entries); none for an unknown key.
+    std::optional<qsizetype> stelle(const QString& schluessel) const;
+
+    // The entries whose shown name holds the text, forgiving as Namensfaltung folds, blanks at
+    // either end and doubled inside ignored. Ranked by Rang; within a rank shorter names come
+    // first, then the names in the order of their grundform (case, accents and umlaut dots
+    // ignored), then own foods before database foods. An empty text holds nothing. At most
+    // `hoechstens` hits, the best ones.
+    std::vector<Treffer> suchen(const QString& text, qsizetype hoechstens = unbegrenzt) const;
+
+    const Namensfaltung::Faltung& faltung(qsizetype stelle) const {
+        return m_faltungen[size_t(stelle)];
+    }
+
+private:
+    QList<Eintrag> m_eintraege;
+    std::vector<Namensfaltung::Faltung> m_faltungen;
+    // The places of the entries in the order used within a rank.
+    std::vector<qsizetype> m_geordnet;
+    QHash<QString, qsizetype> m_nachSchluessel;
+};
+
+} // namespace Namenssuche

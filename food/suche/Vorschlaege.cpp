@@ -1,0 +1,44 @@
+#include "Vorschlaege.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Namenssuche {
+
+std::vector<Vorschlag> ohneText(const Namensindex& index, const QStringList& zuletzt,
+                                const QStringList& favoriten, qsizetype hoechstensZuletzt) {
+    QSet<qsizetype> favoritenstellen;
+    for (const QString& schluessel : favoriten)
+        if (const auto stelle = index.stelle(schluessel))
+            favoritenstellen.insert(*stelle);
+
+    std::vector<Vorschlag> vorschlaege;
+    QSet<qsizetype> gezeigt;
+    for (const QString& schluessel : zuletzt) {
+        if (qsizetype(vorschlaege.size()) >= hoechstensZuletzt)
+            break;
+        const auto stelle = index.stelle(schluessel);
+        if (!stelle || gezeigt.contains(*stelle))
+            continue;
+        gezeigt.insert(*stelle);
+        vorschlaege.push_back({*stelle, true, favoritenstellen.contains(*stelle)});
+    }
+
+    std::vector<qsizetype> nurFavoriten;
+    for (const qsizetype stelle : std::as_const(favoritenstellen))
+        if (!gezeigt.contains(stelle))
+            nurFavoriten.push_back(stelle);
+    std::sort(nurFavoriten.begin(), nurFavoriten.end(), [&index](qsizetype a, qsizetype b) {
+        if (const int c = index.faltung(a).grundform.compare(index.faltung(b).grundform))
+            return c < 0;
+        if (const int c = index.eintrag(a).angezeigt.compare(index.eintrag(b).angezeigt))
+            return c < 0;
+        return a < b;
+    });
+    for (const qsizetype stelle : nurFavoriten)
+        vorschlaege.push_back({stelle, false, true});
+    return vorschlaege;
+}
+
+} // namespace Namenssuche
