@@ -2,9 +2,12 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
+#include "Lebensmittelbestand.h"
 #include "Plandruck.h"
+#include "Planfenster.h"
 #include "Planmodul.h"
 #include "Toolbaranpassung.h"
+#include "Uebergabewerte.h"
 #include "Werkzeugleiste.h"
 
 void AppController::setUpToolbar() {
@@ -43,7 +46,15 @@ void AppController::runToolbarCustomizationPalette() {
 Planzugang& AppController::planmodulHolen() {
     if (!planmodul) {
         auto* p = new Planmodul(Dictionary, this);
-        connect(p, &Planmodul::druckenAngefordert, p, [p] { Plandruck::druckenentscheidung(*p); });
+        connect(p, &Planmodul::druckenAngefordert, p, [p] {
+            // Until the plan window reads the owners, the print is handed its entries and foods.
+            Lebensmittelbestand bestand;
+            bestand.setzen(p->Dictionary, p->KundenDictionary);
+            Druckplan plan{{}, &bestand, Uebergabewerte::uebergabekal, p->planfenster()->boxinhalt};
+            for (qsizetype i = 0; i < p->PlanArray.size(); ++i)
+                plan.eintraege << Planeintrag{p->PlanArray[i], p->mengenarray.value(i)};
+            Plandruck::druckenentscheidung(plan, p->fenster());
+        });
         planmodul = p;
         emit planmodulErstellt(p);
     }

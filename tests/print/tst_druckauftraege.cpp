@@ -5,6 +5,8 @@
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Meldung.h"
 #include "Pdfseiten.h"
 #include "Plandruck.h"
@@ -53,15 +55,17 @@ class Druckauftraegetest : public QObject {
     int m_antwort = 0;
     Lebensmittelverzeichnis m_datenbank;
     Lebensmittelverzeichnis m_eigene;
+    Lebensmittelbestand m_bestand;
 
     // A day's plan over the fixture foods, with one food found nowhere.
     Druckplan tagesplan() const {
-        return Druckplan{{QStringLiteral("Haferflocken"), QStringLiteral("Milch"),
-                          QStringLiteral("Apfel"), QStringLiteral("Vollkornbrot"),
-                          QStringLiteral("Omas Gemüsesuppe"), QStringLiteral("Unbekannt")},
-                         {150, 250, 33, 120, 400, 50},
-                         &m_datenbank,
-                         &m_eigene,
+        return Druckplan{{{QStringLiteral("Haferflocken"), 150},
+                          {QStringLiteral("Milch"), 250},
+                          {QStringLiteral("Apfel"), 33},
+                          {QStringLiteral("Vollkornbrot"), 120},
+                          {QStringLiteral("Omas Gemüsesuppe"), 400},
+                          {QStringLiteral("Unbekannt"), 50}},
+                         &m_bestand,
                          2200,
                          nullptr};
     }
@@ -122,6 +126,7 @@ private slots:
                                          {35, 1.2f, 1.5f, 4, 1.5f, 2, 380, 200, 25, 30, 12, 0.5f,
                                           120, 0.05f, 0.04f, 0.1f, 8},
                                          "+0+-"));
+        m_bestand.setzen(m_datenbank, m_eigene);
     }
 
     void init() {
@@ -146,17 +151,45 @@ private slots:
         QVERIFY(s[0].endsWith(QStringLiteral("Soll 2200 kcal")));
     }
 
+    // The plan as its owners hold it: the entries of the day's plan, the foods of the one lookup
+    // and, as "Soll", the target the plan is measured against, not the unreduced need.
+    void ausDenEigentuemern() {
+        Tagesplan tagesplan;
+        tagesplan.anhaengen(QStringLiteral("Milch"));
+        tagesplan.mengeSetzen(0, 250);
+        tagesplan.anhaengen(QStringLiteral("Omas Gemüsesuppe"));
+        Koerperwerte koerper;
+        Koerperangaben angaben = koerper.angaben();
+        angaben.reduktion = true;
+        koerper.setzen(angaben);
+        QVERIFY(koerper.ziel() < koerper.bedarf());
+        QLabel boxinhalt(QStringLiteral("Bewertung des Tages"));
+        const Druckplan plan = druckplan(tagesplan, m_bestand, koerper, &boxinhalt);
+        QCOMPARE(plan.eintraege, tagesplan.eintraege());
+        QCOMPARE(plan.boxinhalt, &boxinhalt);
+
+        druckenNach(QStringLiteral("eigentuemer"));
+        Plandruck::drucken(plan, nullptr);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].contains(QStringLiteral("Milch 250 gr 160 kcal")));
+        QVERIFY(s[0].contains(QStringLiteral("Omas Gemüsesuppe 100 gr 35 kcal")));
+        QVERIFY2(s[0].endsWith(QStringLiteral("Soll %1 kcal").arg(koerper.ziel())),
+                 qPrintable(s[0]));
+    }
+
     void langeListeAufZweiSeiten() {
         Druckplan plan = tagesplan();
-        plan.PlanArray.clear();
-        plan.mengenarray.clear();
+        plan.eintraege.clear();
         Lebensmittelverzeichnis aepfel;
         for (int i = 1; i <= 40; ++i) {
-            plan.PlanArray << QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0'));
-            plan.mengenarray << 100;
-            aepfel.insert(plan.PlanArray.back(), m_datenbank[QStringLiteral("Apfel")]);
+            plan.eintraege << Planeintrag{
+                QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0')), 100};
+            aepfel.insert(plan.eintraege.back().schluessel, m_datenbank[QStringLiteral("Apfel")]);
         }
-        plan.Dictionary = &aepfel;
+        Lebensmittelbestand bestand;
+        bestand.setzen(aepfel);
+        plan.bestand = &bestand;
         druckenNach(QStringLiteral("lange-liste"));
         Plandruck::drucken(plan, nullptr);
         const QStringList s = seiten();
@@ -170,10 +203,8 @@ private slots:
 
     void gewaehlteSeiten() {
         Druckplan plan = tagesplan();
-        for (int i = 0; i < 30; ++i) {
-            plan.PlanArray << QStringLiteral("Nummer %1").arg(i);
-            plan.mengenarray << 10;
-        }
+        for (int i = 0; i < 30; ++i)
+            plan.eintraege << Planeintrag{QStringLiteral("Nummer %1").arg(i), 10};
         druckenNach(QStringLiteral("seite-2"));
         m_seite = 2;
         Plandruck::drucken(plan, nullptr);
@@ -289,8 +320,7 @@ private slots:
 
     void vorschauVorDemDruck() {
         Druckplan plan = tagesplan();
-        plan.PlanArray << QList<QString>(30, QStringLiteral("Apfel"));
-        plan.mengenarray << QList<float>(30, 100);
+        plan.eintraege << QList<Planeintrag>(30, Planeintrag{QStringLiteral("Apfel"), 100});
         druckenNach(QStringLiteral("vorschau"));
         Druckausgabe::setDirektdruck({});
         int seitenInVorschau = -1;
