@@ -10,6 +10,7 @@
 #include "Meldung.h"
 #include "Pdfseiten.h"
 #include "Plandruck.h"
+#include "Planmodulprint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +45,21 @@ Datenmodul lebensmittel(const QString& name, const Naehrwerte& n, const char* ke
     return d;
 }
 
+// Where pdftotext finds the word on the pages, in PDF points.
+QList<QRectF> woerter(const QString& datei, const QString& wort) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression eintrag(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<QRectF> orte;
+    for (const QRegularExpressionMatch& m : eintrag.globalMatch(QString::fromUtf8(p.readAll())))
+        if (m.captured(5) == wort)
+            orte << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    return orte;
+}
+
 } // namespace
 
 class Druckauftraegetest : public QObject {
@@ -50,7 +68,9 @@ class Druckauftraegetest : public QObject {
     QString m_ordner;
     QString m_datei; // where the next job prints
     int m_auftraege = 0;
-    int m_seite = 0; // the one page to print, 0 for all
+    // The page range chosen in the printer dialog, 0 for all.
+    int m_von = 0;
+    int m_bis = 0;
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0;
     Lebensmittelverzeichnis m_datenbank;
@@ -83,9 +103,9 @@ class Druckauftraegetest : public QObject {
             d.setOutputFormat(QPrinter::PdfFormat);
             d.setOutputFileName(m_datei);
             d.setPageSize(QPageSize(QPageSize::A4));
-            if (m_seite > 0) { // as chosen in the printer dialog
+            if (m_von > 0) {
                 d.setPrintRange(QPrinter::PageRange);
-                d.setFromTo(m_seite, m_seite);
+                d.setFromTo(m_von, m_bis);
             }
             z(d);
             ++m_auftraege;
@@ -206,15 +226,110 @@ private slots:
         for (int i = 0; i < 30; ++i)
             plan.eintraege << Planeintrag{QStringLiteral("Nummer %1").arg(i), 10};
         druckenNach(QStringLiteral("seite-2"));
-        m_seite = 2;
+        m_von = m_bis = 2;
         Plandruck::drucken(plan, nullptr);
-        m_seite = 0;
+        m_von = m_bis = 0;
         QStringList s = seiten();
         QCOMPARE(s.size(), 1);
         QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
         // The next job prints all pages again.
         Plandruck::drucken(plan, nullptr);
         QCOMPARE(seiten().size(), 2);
+    }
+
+    // A range reaching past the last page prints the pages there are; one wholly beyond it
+    // prints nothing, not an empty page.
+    void seitenUeberDasEnde() {
+        Druckplan plan = tagesplan();
+        for (int i = 0; i < 30; ++i)
+            plan.eintraege << Planeintrag{QStringLiteral("Nummer %1").arg(i), 10};
+        druckenNach(QStringLiteral("seiten-2-bis-5"));
+        m_von = 2;
+        m_bis = 5;
+        Plandruck::drucken(plan, nullptr);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
+        druckenNach(QStringLiteral("seiten-3-bis-4"));
+        m_von = 3;
+        m_bis = 4;
+        Plandruck::drucken(plan, nullptr);
+        m_von = m_bis = 0;
+        QVERIFY(!QFile::exists(m_datei));
+    }
+
+    // What a row shows stays whole and readable, however long: totals of any size, long names
+    // beside the amounts, a long mark in its narrow cell.
+    void langeTexte_data() {
+        QTest::addColumn<bool>("detailliert");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QList<int>>("mengen");
+        QTest::addColumn<QList<int>>("kals");
+        QTest::addColumn<QString>("kennzeichen");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString lang = QStringLiteral("Kartoffelgratin mit Sahne, Käse und Eiern vom Blech");
+        QTest::newRow("fünfstellige Summe")
+            << false << QStringList{QStringLiteral("Schmalz")} << QList<int>{16626}
+            << QList<int>{59628} << QString() << QStringList{"Gesamt 16626 gr 59628 kcal"};
+        QTest::newRow("riesige Summe")
+            << false << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+            << QList<int>{2147483647, 852516353} << QList<int>{2147483647, 2147483647} << QString()
+            << QStringList{"Gesamt 3000000000 gr 4294967294 kcal"};
+        QTest::newRow("langer Name")
+            << false << QStringList{lang} << QList<int>{77} << QList<int>{123} << QString()
+            << QStringList{"Kartoffelgratin mit Sahne", "... 77 gr 123 kcal"};
+        QTest::newRow("langer Name, detailliert")
+            << true << QStringList{lang} << QList<int>{77} << QList<int>{123} << QString()
+            << QStringList{"Kartoffelgratin", "77 gr 123"};
+        QTest::newRow("langes Kennzeichen")
+            << true << QStringList{QStringLiteral("Milch")} << QList<int>{250} << QList<int>{160}
+            << QStringLiteral("unpassend") << QStringList{"unpassend"};
+    }
+
+    void langeTexte() {
+        QFETCH(bool, detailliert);
+        QFETCH(QStringList, namen);
+        QFETCH(QList<int>, mengen);
+        QFETCH(QList<int>, kals);
+        QFETCH(QString, kennzeichen);
+        QFETCH(QStringList, erwartet);
+        Planmodulprint::Detaillisten werte;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            werte.uebergew << kennzeichen;
+        druckenNach(
+            QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        Druckausgabe::ausgeben(nullptr, QStringLiteral("Liste"), [&](QPrinter& d) {
+            const QSizeF papier = d.paperRect(QPrinter::Point).size();
+            if (detailliert)
+                Planmodulprint(namen, mengen, kals, 0, werte, papier).drucken(d);
+            else
+                Planmodulprint(namen, mengen, kals, 0, papier).drucken(d);
+        });
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        for (const QString& t : erwartet)
+            QVERIFY2(s[0].contains(t), qPrintable(s[0]));
+        // The totals stand on the line of their label: nothing wrapped into the clipped line below.
+        if (!detailliert) {
+            const QList<QRectF> gesamt = woerter(m_datei, QStringLiteral("Gesamt"));
+            const QList<QRectF> kcal = woerter(m_datei, QStringLiteral("kcal"));
+            QCOMPARE(gesamt.size(), 1);
+            QVERIFY(std::any_of(kcal.cbegin(), kcal.cend(), [&](const QRectF& r) {
+                return std::abs(r.top() - gesamt[0].top()) < 1 && r.left() > gesamt[0].left();
+            }));
+        }
+        // The mark keeps to its cell, 15 points of the 20 between two nutrient columns.
+        if (!kennzeichen.isEmpty()) {
+            const QList<QRectF> zelle = woerter(m_datei, kennzeichen);
+            const QList<QRectF> prot = woerter(m_datei, QStringLiteral("Prot"));
+            const QList<QRectF> fett = woerter(m_datei, QStringLiteral("Fett"));
+            QCOMPARE(zelle.size(), 1);
+            QCOMPARE(prot.size(), 1);
+            QCOMPARE(fett.size(), 1);
+            const double spalte = fett[0].left() - prot[0].left();
+            QVERIFY2(zelle[0].width() <= 0.75 * spalte + 0.1,
+                     qPrintable(QStringLiteral("%1 > %2").arg(zelle[0].width()).arg(spalte)));
+        }
     }
 
     void detaillierteListe() {

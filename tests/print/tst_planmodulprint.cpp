@@ -115,15 +115,15 @@ private slots:
             {v.rectForPerson(1),
              QStringLiteral("     Lebensmittel                     Gramm                        "
                             "     Kalorien"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
             {v.rectForPerson(4),
              QStringLiteral("     Gesamt                               0 gr                     "
                             "        0 kcal"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
             {v.rectForPerson(5),
              QStringLiteral("     Soll                                                          "
                             "                     1800 kcal"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
         };
         QCOMPARE(t, erwartet);
     }
@@ -134,11 +134,15 @@ private slots:
         const QList<Text> t = v.texte(v.rectForPage(1));
         const QRectF zeile = v.rectForPerson(1);
         const QColor schwarz(Qt::black);
+        // The name keeps to its column before the amounts, the kcal to the paper.
+        using E = Planmodulprint::Einpassung;
         QCOMPARE(t.mid(3, 3),
                  (QList<Text>{
-                     {zeile.translated(20, 0), QStringLiteral("Brot "), 12, schwarz},
+                     {QRectF(20, zeile.y(), 255, zeile.height()), QStringLiteral("Brot "), 12,
+                      schwarz, E::kuerzen},
                      {zeile.translated(280, 0), QStringLiteral("150 gr "), 12, schwarz},
-                     {zeile.translated(510, 0), QStringLiteral("375 kcal "), 12, schwarz},
+                     {QRectF(510, zeile.y(), 85, zeile.height()), QStringLiteral("375 kcal "), 12,
+                      schwarz, E::ganz},
                  }));
         // Titles in row n + 1, totals in n + 4, need in n + 5.
         QCOMPARE(zeilen(t, v), (QList<int>{0, 1, 3, 6, 7}));
@@ -363,6 +367,51 @@ private slots:
         setLebensmittelnamen({});
         QCOMPARE(e, QStringLiteral("Apple "));
         QCOMPARE(d, QStringLiteral("Apple "));
+    }
+
+    // A line too wide for its room is made smaller: a total always wholly, a mark down to a
+    // floor, below which it ends in an ellipsis; wrapped texts keep their size.
+    void massstab_data() {
+        using E = Planmodulprint::Einpassung;
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("platz");
+        QTest::addColumn<Planmodulprint::Einpassung>("einpassung");
+        QTest::addColumn<double>("massstab");
+        QTest::newRow("passt") << 500.0 << 595.0 << E::ganz << 1.0;
+        QTest::newRow("zu breit, ganz") << 700.0 << 595.0 << E::ganz << 595.0 / 700;
+        QTest::newRow("viel zu breit, ganz") << 5950.0 << 595.0 << E::ganz << 0.1;
+        QTest::newRow("zu breit, verkleinert") << 20.0 << 15.0 << E::verkleinern << 0.75;
+        QTest::newRow("bis zur Grenze")
+            << 100.0 << 15.0 << E::verkleinern << Planmodulprint::kleinsterMassstab;
+        QTest::newRow("umbrochen") << 700.0 << 595.0 << E::umbrechen << 1.0;
+        QTest::newRow("gekürzt") << 700.0 << 595.0 << E::kuerzen << 1.0;
+    }
+
+    void massstab() {
+        QFETCH(double, breite);
+        QFETCH(double, platz);
+        QFETCH(Planmodulprint::Einpassung, einpassung);
+        QFETCH(double, massstab);
+        QCOMPARE(Planmodulprint::massstab(breite, platz, einpassung), massstab);
+    }
+
+    void druckseiten_data() {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("erste");
+        QTest::addColumn<int>("letzte");
+        QTest::newRow("alle") << 0 << 0 << 1 << 3;
+        QTest::newRow("eine") << 2 << 2 << 2 << 2;
+        QTest::newRow("über das Ende") << 2 << 9 << 2 << 3;
+        QTest::newRow("ganz dahinter") << 4 << 6 << 4 << 3;
+    }
+
+    void druckseiten() {
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(int, erste);
+        QFETCH(int, letzte);
+        QCOMPARE(Planmodulprint::druckseiten(3, von, bis), std::make_pair(erste, letzte));
     }
 
     void einpassen_data() {
