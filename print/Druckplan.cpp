@@ -1,43 +1,44 @@
 #include "Druckplan.h"
 
 #include "Ganzzahl.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
+#include "Mengenrechnung.h"
 
 #include <array>
 
-namespace {
-
-// A food's value per 100 g for an amount in grams, in single precision with the division first.
-float fuerMenge(float je100g, float menge) {
-    const float anteil = menge / 100.0f;
-    return je100g * anteil;
-}
-
-} // namespace
+using Mengenrechnung::malAnteil;
 
 const Datenmodul* Druckplan::lebensmittel(int i) const {
-    const QString name = PlanArray.value(i);
-    for (const Lebensmittelverzeichnis* v : {Dictionary, KundenDictionary}) {
-        if (!v)
-            continue;
-        const auto it = v->constFind(name);
-        if (it != v->constEnd())
-            return &*it;
-    }
-    return nullptr;
+    if (!bestand || i < 0 || i >= eintraege.size())
+        return nullptr;
+    return bestand->lebensmittel(eintraege[i].schluessel);
+}
+
+QStringList Druckplan::schluessel() const {
+    QStringList s;
+    for (const Planeintrag& e : eintraege)
+        s << e.schluessel;
+    return s;
+}
+
+Druckplan druckplan(const Tagesplan& plan, const Lebensmittelbestand& bestand,
+                    const Koerperwerte& koerper, QWidget* boxinhalt) {
+    return {plan.eintraege(), &bestand, koerper.ziel(), boxinhalt};
 }
 
 QList<int> ganzeMengen(const Druckplan& plan) {
     QList<int> mengen;
-    for (qsizetype i = 0; i < plan.PlanArray.size(); ++i)
-        mengen << abschneiden(plan.mengenarray.value(i));
+    for (const Planeintrag& e : plan.eintraege)
+        mengen << abschneiden(e.menge);
     return mengen;
 }
 
 QList<int> kalorienuebergabe(const Druckplan& plan) {
     QList<int> kals;
-    for (int i = 0; i < int(plan.PlanArray.size()); ++i) {
+    for (int i = 0; i < int(plan.eintraege.size()); ++i) {
         const Datenmodul* r = plan.lebensmittel(i);
-        kals << (r ? abschneiden(fuerMenge(r->kal(), plan.mengenarray.value(i))) : 0);
+        kals << (r ? abschneiden(malAnteil(r->kal(), plan.eintraege[i].menge)) : 0);
     }
     return kals;
 }
@@ -67,12 +68,12 @@ Planmodulprint::Detaillisten detaillisten(const Druckplan& plan) {
         {&d.gich, Datenmodul::Gicht},
         {&d.hk, Datenmodul::Hkk},
     }};
-    for (int i = 0; i < int(plan.PlanArray.size()); ++i) {
+    for (int i = 0; i < int(plan.eintraege.size()); ++i) {
         const Datenmodul* r = plan.lebensmittel(i);
-        const float menge = plan.mengenarray.value(i);
-        d.prot << (r ? fuerMenge(r->protein(), menge) : 0.0f);
+        const float menge = plan.eintraege[i].menge;
+        d.prot << (r ? malAnteil(r->protein(), menge) : 0.0f);
         for (const auto& [liste, feld] : ganzzahlig)
-            *liste << (r ? abschneiden(fuerMenge(r->wert(feld), menge)) : 0);
+            *liste << (r ? abschneiden(malAnteil(r->wert(feld), menge)) : 0);
         for (const auto& [liste, k] : kennzeichen)
             *liste << (r ? r->kennzeichen(k).value_or(QString()) : QString());
     }

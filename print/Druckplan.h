@@ -2,28 +2,33 @@
 
 #include "Datenmodul.h"
 #include "Planmodulprint.h"
+#include "Tagesplan.h"
 
 #include <QList>
-#include <QStringList>
 
+class Koerperwerte;
+class Lebensmittelbestand;
 class QWidget;
 
-// What the print jobs read from the plan window; they change nothing.
+// What the print jobs read: the plan's entries as they are at the print command, where their
+// foods are looked up, the energy target the plan is measured against and the evaluation area.
+// The jobs change nothing.
 struct Druckplan {
-    // The entries in plan order: food names and amounts in grams.
-    QStringList PlanArray;
-    QList<float> mengenarray;
-    // Where the foods are looked up: the database first, then the own foods.
-    const Lebensmittelverzeichnis* Dictionary = nullptr;
-    const Lebensmittelverzeichnis* KundenDictionary = nullptr;
-    // The daily energy target in kcal, printed as the need.
-    int uebergabekal = 0;
-    // The evaluation area, printed by the graphic job.
+    QList<Planeintrag> eintraege;
+    const Lebensmittelbestand* bestand = nullptr;
+    // kcal per day, printed as the target.
+    int ziel = 0;
+    // Printed by the graphic job.
     QWidget* boxinhalt = nullptr;
 
-    // The food of entry i, or nullptr when neither dictionary has it.
+    // The food of entry i, or nullptr when it is found nowhere.
     const Datenmodul* lebensmittel(int i) const;
+    QStringList schluessel() const;
 };
+
+// The plan to print from the owners of the entries, the foods and the body values.
+Druckplan druckplan(const Tagesplan& plan, const Lebensmittelbestand& bestand,
+                    const Koerperwerte& koerper, QWidget* boxinhalt);
 
 // The amounts as printed, in whole grams.
 QList<int> ganzeMengen(const Druckplan& plan);

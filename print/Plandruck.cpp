@@ -1,16 +1,10 @@
 #include "Plandruck.h"
 
 #include "Druckausgabe.h"
-#include "Uebergabewerte.h"
-#include "Lokalisierung.h"
 #include "Meldung.h"
-#include "Planfenster.h"
-#include "Planmodul.h"
 #include "Planmodulprint.h"
 
 #include <QCoreApplication>
-#include <QTabWidget>
-
 #include <QPrinter>
 
 namespace Plandruck {
@@ -46,19 +40,12 @@ void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
     }
 }
 
-void druckenentscheidung(Planmodul& plan) {
-    QWidget* fenster = plan.fenster();
-    druckenentscheidung({plan.PlanArray, plan.mengenarray, &plan.Dictionary, &plan.KundenDictionary,
-                         Uebergabewerte::uebergabekal, plan.planfenster()->boxinhalt},
-                        fenster);
-}
-
 void drucken(const Druckplan& plan, QWidget* fenster) {
     const QList<int> mengen = ganzeMengen(plan);
     const QList<int> kals = kalorienuebergabe(plan);
     Druckausgabe::ausgeben(
         fenster, QCoreApplication::translate("Tafelrat", "Einfache Liste"), [&](QPrinter& d) {
-            Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, papier(d)).drucken(d);
+            Planmodulprint(plan.schluessel(), mengen, kals, plan.ziel, papier(d)).drucken(d);
         });
 }
 
@@ -68,8 +55,7 @@ void drucken3(const Druckplan& plan, QWidget* fenster) {
     const Planmodulprint::Detaillisten werte = detaillisten(plan);
     Druckausgabe::ausgeben(
         fenster, QCoreApplication::translate("Tafelrat", "Detaillierte Liste"), [&](QPrinter& d) {
-            Planmodulprint(plan.PlanArray, mengen, kals, plan.uebergabekal, werte, papier(d))
-                .drucken(d);
+            Planmodulprint(plan.schluessel(), mengen, kals, plan.ziel, werte, papier(d)).drucken(d);
         });
 }
 

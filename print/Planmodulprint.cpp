@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -46,6 +47,32 @@ QString gramm(qint64 wert) {
 // The rectangle moved right by dx, keeping its width.
 QRectF ab(const QRectF& r, double dx) {
     return r.translated(dx, 0);
+}
+
+// The part of the row from x to x + breite.
+QRectF spalte(const QRectF& zeile, double x, double breite) {
+    return QRectF(x, zeile.y(), breite, zeile.height());
+}
+
+constexpr int umbruch = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The longest start of the text that, with an ellipsis, wraps into the rectangle.
+QString gekuerzt(const QFontMetricsF& metrik, const QRectF& rechteck, const QString& text) {
+    const auto passt = [&](const QString& t) {
+        return metrik.boundingRect(rechteck, umbruch, t).height() <= rechteck.height();
+    };
+    if (passt(text))
+        return text;
+    const auto mitAuslassung = [&](qsizetype laenge) {
+        return text.left(laenge).trimmed() + QChar(0x2026);
+    };
+    qsizetype passend = 0;
+    qsizetype zuLang = text.size();
+    while (zuLang - passend > 1) {
+        const qsizetype mitte = (passend + zuLang) / 2;
+        (passt(mitAuslassung(mitte)) ? passend : zuLang) = mitte;
+    }
+    return mitAuslassung(passend);
 }
 
 } // namespace
@@ -118,24 +145,27 @@ QList<Planmodulprint::Text> Planmodulprint::einfacheListe(const QRectF& bereich)
         const QRectF zeile = rectForPerson(i);
         if (!zeile.intersects(bereich))
             continue;
-        t << Text{ab(zeile, 20), lokalisiert(m_lebensmittel[i]) + QLatin1Char(' '), 12, schwarz};
+        // A long name keeps to its column, clear of the amounts.
+        t << Text{spalte(zeile, 20, 255), lokalisiert(m_lebensmittel[i]) + QLatin1Char(' '), 12,
+                  schwarz, Einpassung::kuerzen};
         t << Text{ab(zeile, 280), gramm(m_mengen.value(i)), 12, schwarz};
-        t << Text{ab(zeile, 510), QStringLiteral("%1 kcal ").arg(m_kals.value(i)), 12, schwarz};
+        t << Text{spalte(zeile, 510, zeile.width() - 510),
+                  QStringLiteral("%1 kcal ").arg(m_kals.value(i)), 12, schwarz, Einpassung::ganz};
     }
     // The column titles stand below the entries, between them and the totals.
     t << Text{rectForPerson(n + 1),
               leer(5) + QCoreApplication::translate("Tafelrat", "Lebensmittel") + leer(21) +
                   QCoreApplication::translate("Tafelrat", "Gramm") + leer(29) +
                   QCoreApplication::translate("Tafelrat", "Kalorien"),
-              20, blau};
+              20, blau, Einpassung::ganz};
     t << Text{rectForPerson(n + 4),
               leer(5) + QCoreApplication::translate("Tafelrat", "Gesamt") + leer(31) +
                   QStringLiteral("%1 gr").arg(g) + leer(29) + QStringLiteral("%1 kcal").arg(k),
-              20, blau};
+              20, blau, Einpassung::ganz};
     t << Text{rectForPerson(n + 5),
               leer(5) + QCoreApplication::translate("Tafelrat", "Soll") + leer(79) +
                   QStringLiteral("%1 kcal").arg(m_sollkal),
-              20, blau};
+              20, blau, Einpassung::ganz};
     return t;
 }
 
@@ -167,14 +197,16 @@ QList<Planmodulprint::Text> Planmodulprint::detaillierteListe(const QRectF& bere
             continue;
         const QRectF zeile = rectForPerson(i);
         const auto zelle = [&zeile](double x) { return QRectF(x, zeile.y(), 15, zeile.height()); };
-        t << Text{ab(zeile, 12), lokalisiert(m_lebensmittel[i]) + QLatin1Char(' '), 5, schwarz};
+        // The name wraps within its column, never into the amounts.
+        t << Text{spalte(zeile, 12, 80), lokalisiert(m_lebensmittel[i]) + QLatin1Char(' '), 5,
+                  schwarz, Einpassung::kuerzen};
         t << Text{zelle(94), gramm(werte[0]), 5, schwarz};
         t << Text{zelle(114), QStringLiteral("%1 kcal ").arg(werte[1]), 5, schwarz};
         for (int j = 0; j < 16; ++j)
             t << Text{zelle(134 + 20 * j), gramm(werte[2 + j]), 5, schwarz};
         for (size_t j = 0; j < kennzeichen.size(); ++j)
             t << Text{zelle(kennzeichenX[j]), kennzeichen[j]->value(i) + QLatin1Char(' '), 5,
-                      schwarz};
+                      schwarz, Einpassung::verkleinern};
     }
 
     const QRectF titelzeile = rectForPerson(n + 1);
@@ -216,18 +248,61 @@ QList<Planmodulprint::Text> Planmodulprint::detaillierteListe(const QRectF& bere
     return t;
 }
 
+double Planmodulprint::massstab(double breite, double platz, Einpassung einpassung) {
+    if (einpassung == Einpassung::umbrechen || einpassung == Einpassung::kuerzen ||
+        breite <= platz || breite <= 0)
+        return 1;
+    const double passend = platz / breite;
+    return einpassung == Einpassung::verkleinern ? std::max(passend, kleinsterMassstab) : passend;
+}
+
+std::pair<int, int> Planmodulprint::druckseiten(int seiten, int von, int bis) {
+    if (von <= 0)
+        return {1, seiten};
+    return {von, std::min(seiten, bis)};
+}
+
 void Planmodulprint::drawRect(QPainter& painter, const QRectF& bereich) const {
     for (const Text& t : texte(bereich)) {
-        painter.setFont(schrift(t.groesse));
+        const QFont f = schrift(t.groesse);
+        const QFontMetricsF metrik(f, painter.device());
+        painter.setFont(f);
         painter.setPen(t.farbe);
-        painter.drawText(t.rechteck, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.text);
+        switch (t.einpassung) {
+        case Einpassung::umbrechen:
+            painter.drawText(t.rechteck, umbruch, t.text);
+            break;
+        case Einpassung::kuerzen:
+            painter.drawText(t.rechteck, umbruch, gekuerzt(metrik, t.rechteck, t.text));
+            break;
+        case Einpassung::ganz:
+        case Einpassung::verkleinern: {
+            const double platz = t.rechteck.width();
+            // The blank that ends a text needs no room.
+            const QString ganz = t.text.trimmed();
+            const double breite = metrik.horizontalAdvance(ganz);
+            const double s = massstab(breite, platz, t.einpassung);
+            const QString text =
+                breite * s > platz ? metrik.elidedText(ganz, Qt::ElideRight, platz / s) : ganz;
+            painter.save();
+            painter.translate(t.rechteck.topLeft());
+            painter.scale(s, s);
+            painter.drawText(QRectF(0, 0, platz / s, t.rechteck.height() / s),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+            painter.restore();
+            break;
+        }
+        }
     }
 }
 
 void Planmodulprint::drucken(QPrinter& drucker) const {
-    const bool bereich = drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0;
-    const int erste = bereich ? drucker.fromPage() : 1;
-    const int letzte = bereich ? std::min(m_pages, drucker.toPage()) : m_pages;
+    const bool bereich = drucker.printRange() == QPrinter::PageRange;
+    const auto [erste, letzte] =
+        druckseiten(m_pages, bereich ? drucker.fromPage() : 0, bereich ? drucker.toPage() : 0);
+    // A range beyond the list prints nothing, not an empty page.
+    if (erste > letzte)
+        return;
     QPainter painter(&drucker);
     for (int p = erste; p <= letzte; ++p) {
         if (p > erste)

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <utility>
+
 class QPainter;
 class QPrinter;
 
@@ -26,16 +28,36 @@ public:
         QStringList uebergew, diabet, gich, hk;
     };
 
-    // One text as drawn: starting at the top left of the rectangle and wrapping within its width;
-    // what does not fit the rectangle is cut off.
+    // How a text keeps to its rectangle.
+    enum class Einpassung {
+        // Wrapping within the width; what does not fit the rectangle is cut off.
+        umbrechen,
+        // Wrapping within the rectangle; where the text needs more lines than the rectangle
+        // holds, the last one ends in an ellipsis.
+        kuerzen,
+        // On one line, made smaller until the whole text fits the width.
+        ganz,
+        // On one line, made smaller down to kleinsterMassstab, then ending in an ellipsis.
+        verkleinern,
+    };
+    static constexpr double kleinsterMassstab = 0.6;
+
+    // One text as drawn, from the top left of the rectangle.
     struct Text {
         QRectF rechteck;
         QString text;
         int groesse = 0; // font size in points
         QColor farbe;
+        Einpassung einpassung = Einpassung::umbrechen;
 
         bool operator==(const Text&) const = default;
     };
+
+    // The scale at which a line of the given width fits into `platz`: 1 when it fits as it is.
+    static double massstab(double breite, double platz, Einpassung einpassung);
+    // The pages to print, first and last (from 1), for a list of `seiten` pages and the range
+    // chosen in the printer dialog (none when `von` is 0); first > last when none is left.
+    static std::pair<int, int> druckseiten(int seiten, int von, int bis);
 
     // The simple list: food, grams and kcal per entry, then titles, totals and the need.
     Planmodulprint(QStringList lebensmittel, QList<int> mengen, QList<int> kals, int sollkal,

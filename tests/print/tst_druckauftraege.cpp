@@ -5,9 +5,12 @@
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Meldung.h"
 #include "Pdfseiten.h"
 #include "Plandruck.h"
+#include "Planmodulprint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +45,21 @@ Datenmodul lebensmittel(const QString& name, const Naehrwerte& n, const char* ke
     return d;
 }
 
+// Where pdftotext finds the word on the pages, in PDF points.
+QList<QRectF> woerter(const QString& datei, const QString& wort) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression eintrag(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<QRectF> orte;
+    for (const QRegularExpressionMatch& m : eintrag.globalMatch(QString::fromUtf8(p.readAll())))
+        if (m.captured(5) == wort)
+            orte << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    return orte;
+}
+
 } // namespace
 
 class Druckauftraegetest : public QObject {
@@ -48,20 +68,24 @@ class Druckauftraegetest : public QObject {
     QString m_ordner;
     QString m_datei; // where the next job prints
     int m_auftraege = 0;
-    int m_seite = 0; // the one page to print, 0 for all
+    // The page range chosen in the printer dialog, 0 for all.
+    int m_von = 0;
+    int m_bis = 0;
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0;
     Lebensmittelverzeichnis m_datenbank;
     Lebensmittelverzeichnis m_eigene;
+    Lebensmittelbestand m_bestand;
 
     // A day's plan over the fixture foods, with one food found nowhere.
     Druckplan tagesplan() const {
-        return Druckplan{{QStringLiteral("Haferflocken"), QStringLiteral("Milch"),
-                          QStringLiteral("Apfel"), QStringLiteral("Vollkornbrot"),
-                          QStringLiteral("Omas Gemüsesuppe"), QStringLiteral("Unbekannt")},
-                         {150, 250, 33, 120, 400, 50},
-                         &m_datenbank,
-                         &m_eigene,
+        return Druckplan{{{QStringLiteral("Haferflocken"), 150},
+                          {QStringLiteral("Milch"), 250},
+                          {QStringLiteral("Apfel"), 33},
+                          {QStringLiteral("Vollkornbrot"), 120},
+                          {QStringLiteral("Omas Gemüsesuppe"), 400},
+                          {QStringLiteral("Unbekannt"), 50}},
+                         &m_bestand,
                          2200,
                          nullptr};
     }
@@ -79,9 +103,9 @@ class Druckauftraegetest : public QObject {
             d.setOutputFormat(QPrinter::PdfFormat);
             d.setOutputFileName(m_datei);
             d.setPageSize(QPageSize(QPageSize::A4));
-            if (m_seite > 0) { // as chosen in the printer dialog
+            if (m_von > 0) {
                 d.setPrintRange(QPrinter::PageRange);
-                d.setFromTo(m_seite, m_seite);
+                d.setFromTo(m_von, m_bis);
             }
             z(d);
             ++m_auftraege;
@@ -122,6 +146,7 @@ private slots:
                                          {35, 1.2f, 1.5f, 4, 1.5f, 2, 380, 200, 25, 30, 12, 0.5f,
                                           120, 0.05f, 0.04f, 0.1f, 8},
                                          "+0+-"));
+        m_bestand.setzen(m_datenbank, m_eigene);
     }
 
     void init() {
@@ -146,17 +171,45 @@ private slots:
         QVERIFY(s[0].endsWith(QStringLiteral("Soll 2200 kcal")));
     }
 
+    // The plan as its owners hold it: the entries of the day's plan, the foods of the one lookup
+    // and, as "Soll", the target the plan is measured against, not the unreduced need.
+    void ausDenEigentuemern() {
+        Tagesplan tagesplan;
+        tagesplan.anhaengen(QStringLiteral("Milch"));
+        tagesplan.mengeSetzen(0, 250);
+        tagesplan.anhaengen(QStringLiteral("Omas Gemüsesuppe"));
+        Koerperwerte koerper;
+        Koerperangaben angaben = koerper.angaben();
+        angaben.reduktion = true;
+        koerper.setzen(angaben);
+        QVERIFY(koerper.ziel() < koerper.bedarf());
+        QLabel boxinhalt(QStringLiteral("Bewertung des Tages"));
+        const Druckplan plan = druckplan(tagesplan, m_bestand, koerper, &boxinhalt);
+        QCOMPARE(plan.eintraege, tagesplan.eintraege());
+        QCOMPARE(plan.boxinhalt, &boxinhalt);
+
+        druckenNach(QStringLiteral("eigentuemer"));
+        Plandruck::drucken(plan, nullptr);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].contains(QStringLiteral("Milch 250 gr 160 kcal")));
+        QVERIFY(s[0].contains(QStringLiteral("Omas Gemüsesuppe 100 gr 35 kcal")));
+        QVERIFY2(s[0].endsWith(QStringLiteral("Soll %1 kcal").arg(koerper.ziel())),
+                 qPrintable(s[0]));
+    }
+
     void langeListeAufZweiSeiten() {
         Druckplan plan = tagesplan();
-        plan.PlanArray.clear();
-        plan.mengenarray.clear();
+        plan.eintraege.clear();
         Lebensmittelverzeichnis aepfel;
         for (int i = 1; i <= 40; ++i) {
-            plan.PlanArray << QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0'));
-            plan.mengenarray << 100;
-            aepfel.insert(plan.PlanArray.back(), m_datenbank[QStringLiteral("Apfel")]);
+            plan.eintraege << Planeintrag{
+                QStringLiteral("Apfel %1").arg(i, 2, 10, QLatin1Char('0')), 100};
+            aepfel.insert(plan.eintraege.back().schluessel, m_datenbank[QStringLiteral("Apfel")]);
         }
-        plan.Dictionary = &aepfel;
+        Lebensmittelbestand bestand;
+        bestand.setzen(aepfel);
+        plan.bestand = &bestand;
         druckenNach(QStringLiteral("lange-liste"));
         Plandruck::drucken(plan, nullptr);
         const QStringList s = seiten();
@@ -170,20 +223,113 @@ private slots:
 
     void gewaehlteSeiten() {
         Druckplan plan = tagesplan();
-        for (int i = 0; i < 30; ++i) {
-            plan.PlanArray << QStringLiteral("Nummer %1").arg(i);
-            plan.mengenarray << 10;
-        }
+        for (int i = 0; i < 30; ++i)
+            plan.eintraege << Planeintrag{QStringLiteral("Nummer %1").arg(i), 10};
         druckenNach(QStringLiteral("seite-2"));
-        m_seite = 2;
+        m_von = m_bis = 2;
         Plandruck::drucken(plan, nullptr);
-        m_seite = 0;
+        m_von = m_bis = 0;
         QStringList s = seiten();
         QCOMPARE(s.size(), 1);
         QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
         // The next job prints all pages again.
         Plandruck::drucken(plan, nullptr);
         QCOMPARE(seiten().size(), 2);
+    }
+
+    // A range reaching past the last page prints the pages there are; one wholly beyond it
+    // prints nothing, not an empty page.
+    void seitenUeberDasEnde() {
+        Druckplan plan = tagesplan();
+        for (int i = 0; i < 30; ++i)
+            plan.eintraege << Planeintrag{QStringLiteral("Nummer %1").arg(i), 10};
+        druckenNach(QStringLiteral("seiten-2-bis-5"));
+        m_von = 2;
+        m_bis = 5;
+        Plandruck::drucken(plan, nullptr);
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(s[0].startsWith(QStringLiteral("Nummer 24 10 gr 0 kcal")));
+        druckenNach(QStringLiteral("seiten-3-bis-4"));
+        m_von = 3;
+        m_bis = 4;
+        Plandruck::drucken(plan, nullptr);
+        m_von = m_bis = 0;
+        QVERIFY(!QFile::exists(m_datei));
+    }
+
+    // What a row shows stays whole and readable, however long: totals of any size, long names
+    // beside the amounts, a long mark in its narrow cell.
+    void langeTexte_data() {
+        QTest::addColumn<bool>("detailliert");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QList<int>>("mengen");
+        QTest::addColumn<QList<int>>("kals");
+        QTest::addColumn<QString>("kennzeichen");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString lang = QStringLiteral("Kartoffelgratin mit Sahne, Käse und Eiern vom Blech");
+        QTest::newRow("fünfstellige Summe")
+            << false << QStringList{QStringLiteral("Schmalz")} << QList<int>{16626}
+            << QList<int>{59628} << QString() << QStringList{"Gesamt 16626 gr 59628 kcal"};
+        QTest::newRow("riesige Summe")
+            << false << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+            << QList<int>{2147483647, 852516353} << QList<int>{2147483647, 2147483647} << QString()
+            << QStringList{"Gesamt 3000000000 gr 4294967294 kcal"};
+        QTest::newRow("langer Name")
+            << false << QStringList{lang} << QList<int>{77} << QList<int>{123} << QString()
+            << QStringList{"Kartoffelgratin mit Sahne", "... 77 gr 123 kcal"};
+        QTest::newRow("langer Name, detailliert")
+            << true << QStringList{lang} << QList<int>{77} << QList<int>{123} << QString()
+            << QStringList{"Kartoffelgratin", "77 gr 123"};
+        QTest::newRow("langes Kennzeichen")
+            << true << QStringList{QStringLiteral("Milch")} << QList<int>{250} << QList<int>{160}
+            << QStringLiteral("unpassend") << QStringList{"unpassend"};
+    }
+
+    void langeTexte() {
+        QFETCH(bool, detailliert);
+        QFETCH(QStringList, namen);
+        QFETCH(QList<int>, mengen);
+        QFETCH(QList<int>, kals);
+        QFETCH(QString, kennzeichen);
+        QFETCH(QStringList, erwartet);
+        Planmodulprint::Detaillisten werte;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            werte.uebergew << kennzeichen;
+        druckenNach(
+            QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        Druckausgabe::ausgeben(nullptr, QStringLiteral("Liste"), [&](QPrinter& d) {
+            const QSizeF papier = d.paperRect(QPrinter::Point).size();
+            if (detailliert)
+                Planmodulprint(namen, mengen, kals, 0, werte, papier).drucken(d);
+            else
+                Planmodulprint(namen, mengen, kals, 0, papier).drucken(d);
+        });
+        const QStringList s = seiten();
+        QCOMPARE(s.size(), 1);
+        for (const QString& t : erwartet)
+            QVERIFY2(s[0].contains(t), qPrintable(s[0]));
+        // The totals stand on the line of their label: nothing wrapped into the clipped line below.
+        if (!detailliert) {
+            const QList<QRectF> gesamt = woerter(m_datei, QStringLiteral("Gesamt"));
+            const QList<QRectF> kcal = woerter(m_datei, QStringLiteral("kcal"));
+            QCOMPARE(gesamt.size(), 1);
+            QVERIFY(std::any_of(kcal.cbegin(), kcal.cend(), [&](const QRectF& r) {
+                return std::abs(r.top() - gesamt[0].top()) < 1 && r.left() > gesamt[0].left();
+            }));
+        }
+        // The mark keeps to its cell, 15 points of the 20 between two nutrient columns.
+        if (!kennzeichen.isEmpty()) {
+            const QList<QRectF> zelle = woerter(m_datei, kennzeichen);
+            const QList<QRectF> prot = woerter(m_datei, QStringLiteral("Prot"));
+            const QList<QRectF> fett = woerter(m_datei, QStringLiteral("Fett"));
+            QCOMPARE(zelle.size(), 1);
+            QCOMPARE(prot.size(), 1);
+            QCOMPARE(fett.size(), 1);
+            const double spalte = fett[0].left() - prot[0].left();
+            QVERIFY2(zelle[0].width() <= 0.75 * spalte + 0.1,
+                     qPrintable(QStringLiteral("%1 > %2").arg(zelle[0].width()).arg(spalte)));
+        }
     }
 
     void detaillierteListe() {
@@ -289,8 +435,7 @@ private slots:
 
     void vorschauVorDemDruck() {
         Druckplan plan = tagesplan();
-        plan.PlanArray << QList<QString>(30, QStringLiteral("Apfel"));
-        plan.mengenarray << QList<float>(30, 100);
+        plan.eintraege << QList<Planeintrag>(30, Planeintrag{QStringLiteral("Apfel"), 100});
         druckenNach(QStringLiteral("vorschau"));
         Druckausgabe::setDirektdruck({});
         int seitenInVorschau = -1;

@@ -4,13 +4,13 @@
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
-#include "Uebergabewerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Pdfseiten.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Programmmenue.h"
+#include "Uebergabewerte.h"
 #include "Werkzeugleiste.h"
 
 #include <QAction>

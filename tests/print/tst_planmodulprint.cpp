@@ -1,6 +1,7 @@
 // The printed plan lists as laid out: pages, rows, and the texts each page shows where.
 #include "Druckausgabe.h"
 #include "Druckplan.h"
+#include "Lebensmittelbestand.h"
 #include "Lokalisierung.h"
 #include "Planmodulprint.h"
 
@@ -114,15 +115,15 @@ private slots:
             {v.rectForPerson(1),
              QStringLiteral("     Lebensmittel                     Gramm                        "
                             "     Kalorien"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
             {v.rectForPerson(4),
              QStringLiteral("     Gesamt                               0 gr                     "
                             "        0 kcal"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
             {v.rectForPerson(5),
              QStringLiteral("     Soll                                                          "
                             "                     1800 kcal"),
-             20, blau},
+             20, blau, Planmodulprint::Einpassung::ganz},
         };
         QCOMPARE(t, erwartet);
     }
@@ -133,11 +134,15 @@ private slots:
         const QList<Text> t = v.texte(v.rectForPage(1));
         const QRectF zeile = v.rectForPerson(1);
         const QColor schwarz(Qt::black);
+        // The name keeps to its column before the amounts, the kcal to the paper.
+        using E = Planmodulprint::Einpassung;
         QCOMPARE(t.mid(3, 3),
                  (QList<Text>{
-                     {zeile.translated(20, 0), QStringLiteral("Brot "), 12, schwarz},
+                     {QRectF(20, zeile.y(), 255, zeile.height()), QStringLiteral("Brot "), 12,
+                      schwarz, E::kuerzen},
                      {zeile.translated(280, 0), QStringLiteral("150 gr "), 12, schwarz},
-                     {zeile.translated(510, 0), QStringLiteral("375 kcal "), 12, schwarz},
+                     {QRectF(510, zeile.y(), 85, zeile.height()), QStringLiteral("375 kcal "), 12,
+                      schwarz, E::ganz},
                  }));
         // Titles in row n + 1, totals in n + 4, need in n + 5.
         QCOMPARE(zeilen(t, v), (QList<int>{0, 1, 3, 6, 7}));
@@ -205,14 +210,13 @@ private slots:
         milch.setuebergewicht(QStringLiteral("0"));
         milch.setdiabetes(QStringLiteral("+"));
         milch.sethkk(QStringLiteral("-"));
-        const Lebensmittelverzeichnis db{{QStringLiteral("Milch"), milch}};
-        const Druckplan plan{{QStringLiteral("Milch"), QStringLiteral("Unbekannt")},
-                             {250, 80},
-                             &db,
-                             nullptr,
+        Lebensmittelbestand bestand;
+        bestand.setzen({{QStringLiteral("Milch"), milch}});
+        const Druckplan plan{{{QStringLiteral("Milch"), 250}, {QStringLiteral("Unbekannt"), 80}},
+                             &bestand,
                              2000,
                              nullptr};
-        const Planmodulprint v(plan.PlanArray, ganzeMengen(plan), kalorienuebergabe(plan), 2000,
+        const Planmodulprint v(plan.schluessel(), ganzeMengen(plan), kalorienuebergabe(plan), 2000,
                                detaillisten(plan), a4);
         const QList<Text> t = v.texte(v.rectForPage(1));
         QCOMPARE(bei(t, v, 0, 12), QStringList{QStringLiteral("Milch ")});
@@ -293,6 +297,8 @@ private slots:
         QTest::addColumn<int>("kcal");
         QTest::newRow("150 g à 250 kcal") << 250.f << 150.f << 375;
         QTest::newRow("33 g à 52 kcal") << 52.f << 33.f << 17;
+        // 15 x (420 / 100) is just below 63 in single precision; (15 x 420) / 100 would be 63.
+        QTest::newRow("Division zuerst: 420 g à 15 kcal") << 15.f << 420.f << 62;
         QTest::newRow("unter 1 kcal") << 52.f << 0.5f << 0;
         QTest::newRow("negativ zur Null hin") << -52.f << 33.f << -17;
     }
@@ -301,21 +307,24 @@ private slots:
         QFETCH(float, kal);
         QFETCH(float, menge);
         QFETCH(int, kcal);
-        const Lebensmittelverzeichnis db{{QStringLiteral("A"), lebensmittel("A", kal)}};
-        const Druckplan plan{{QStringLiteral("A")}, {menge}, &db, nullptr, 0, nullptr};
+        Lebensmittelbestand bestand;
+        bestand.setzen({{QStringLiteral("A"), lebensmittel("A", kal)}});
+        const Druckplan plan{{{QStringLiteral("A"), menge}}, &bestand, 0, nullptr};
         QCOMPARE(kalorienuebergabe(plan), QList<int>{kcal});
     }
 
     void summenAusGanzenZahlen() {
         // Two entries of 22.5 g at 78 kcal: 17.55 kcal each. The totals add the printed 22 g and
         // 17 kcal, not the exact 45 g and 35.1 kcal.
-        const Lebensmittelverzeichnis db{{QStringLiteral("A"), lebensmittel("A", 78)}};
-        const Lebensmittelverzeichnis eigene{{QStringLiteral("B"), lebensmittel("B", 78)}};
+        Lebensmittelbestand bestand;
+        bestand.setzen({{QStringLiteral("A"), lebensmittel("A", 78)}},
+                       {{QStringLiteral("B"), lebensmittel("B", 78)}});
         const Druckplan plan{
-            {QStringLiteral("A"), QStringLiteral("B")}, {22.5f, 22.5f}, &db, &eigene, 0, nullptr};
+            {{QStringLiteral("A"), 22.5f}, {QStringLiteral("B"), 22.5f}}, &bestand, 0, nullptr};
         QCOMPARE(ganzeMengen(plan), (QList<int>{22, 22}));
         QCOMPARE(kalorienuebergabe(plan), (QList<int>{17, 17}));
-        const Planmodulprint v(plan.PlanArray, ganzeMengen(plan), kalorienuebergabe(plan), 0, a4);
+        const Planmodulprint v(plan.schluessel(), ganzeMengen(plan), kalorienuebergabe(plan), 0,
+                               a4);
         const QString gesamt = v.texte(v.rectForPage(1))[7].text;
         QVERIFY2(gesamt.contains(QStringLiteral(" 44 gr ")) &&
                      gesamt.endsWith(QStringLiteral(" 34 kcal")),
@@ -323,26 +332,28 @@ private slots:
     }
 
     void datenbankVorEigenen() {
-        const Lebensmittelverzeichnis db{{QStringLiteral("A"), lebensmittel("A", 100)}};
-        const Lebensmittelverzeichnis eigene{{QStringLiteral("A"), lebensmittel("A", 200)},
-                                             {QStringLiteral("B"), lebensmittel("B", 300)}};
-        const Druckplan plan{{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
-                             {100, 100, 100},
-                             &db,
-                             &eigene,
-                             0,
-                             nullptr};
+        Lebensmittelbestand bestand;
+        bestand.setzen({{QStringLiteral("A"), lebensmittel("A", 100)}},
+                       {{QStringLiteral("A"), lebensmittel("A", 200)},
+                        {QStringLiteral("B"), lebensmittel("B", 300)}});
+        const Druckplan plan{
+            {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 100}, {QStringLiteral("C"), 100}},
+            &bestand,
+            0,
+            nullptr};
         QCOMPARE(kalorienuebergabe(plan), (QList<int>{100, 300, 0}));
     }
 
     void riesigeWerte() {
-        const Lebensmittelverzeichnis db{{QStringLiteral("A"), lebensmittel("A", 3e38f)}};
+        Lebensmittelbestand bestand;
+        bestand.setzen({{QStringLiteral("A"), lebensmittel("A", 3e38f)}});
         const Druckplan plan{
-            {QStringLiteral("A"), QStringLiteral("A")}, {1e30f, 100}, &db, nullptr, 0, nullptr};
+            {{QStringLiteral("A"), 1e30f}, {QStringLiteral("A"), 100}}, &bestand, 0, nullptr};
         const int grenze = std::numeric_limits<int>::max();
         QCOMPARE(ganzeMengen(plan), (QList<int>{grenze, 100}));
         QCOMPARE(kalorienuebergabe(plan), (QList<int>{grenze, grenze}));
-        const Planmodulprint v(plan.PlanArray, ganzeMengen(plan), kalorienuebergabe(plan), 0, a4);
+        const Planmodulprint v(plan.schluessel(), ganzeMengen(plan), kalorienuebergabe(plan), 0,
+                               a4);
         QVERIFY(v.texte(v.rectForPage(1))[7].text.endsWith(
             QStringLiteral(" %1 kcal").arg(2 * qint64(grenze))));
     }
@@ -356,6 +367,51 @@ private slots:
         setLebensmittelnamen({});
         QCOMPARE(e, QStringLiteral("Apple "));
         QCOMPARE(d, QStringLiteral("Apple "));
+    }
+
+    // A line too wide for its room is made smaller: a total always wholly, a mark down to a
+    // floor, below which it ends in an ellipsis; wrapped texts keep their size.
+    void massstab_data() {
+        using E = Planmodulprint::Einpassung;
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("platz");
+        QTest::addColumn<Planmodulprint::Einpassung>("einpassung");
+        QTest::addColumn<double>("massstab");
+        QTest::newRow("passt") << 500.0 << 595.0 << E::ganz << 1.0;
+        QTest::newRow("zu breit, ganz") << 700.0 << 595.0 << E::ganz << 595.0 / 700;
+        QTest::newRow("viel zu breit, ganz") << 5950.0 << 595.0 << E::ganz << 0.1;
+        QTest::newRow("zu breit, verkleinert") << 20.0 << 15.0 << E::verkleinern << 0.75;
+        QTest::newRow("bis zur Grenze")
+            << 100.0 << 15.0 << E::verkleinern << Planmodulprint::kleinsterMassstab;
+        QTest::newRow("umbrochen") << 700.0 << 595.0 << E::umbrechen << 1.0;
+        QTest::newRow("gekürzt") << 700.0 << 595.0 << E::kuerzen << 1.0;
+    }
+
+    void massstab() {
+        QFETCH(double, breite);
+        QFETCH(double, platz);
+        QFETCH(Planmodulprint::Einpassung, einpassung);
+        QFETCH(double, massstab);
+        QCOMPARE(Planmodulprint::massstab(breite, platz, einpassung), massstab);
+    }
+
+    void druckseiten_data() {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("erste");
+        QTest::addColumn<int>("letzte");
+        QTest::newRow("alle") << 0 << 0 << 1 << 3;
+        QTest::newRow("eine") << 2 << 2 << 2 << 2;
+        QTest::newRow("über das Ende") << 2 << 9 << 2 << 3;
+        QTest::newRow("ganz dahinter") << 4 << 6 << 4 << 3;
+    }
+
+    void druckseiten() {
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(int, erste);
+        QFETCH(int, letzte);
+        QCOMPARE(Planmodulprint::druckseiten(3, von, bis), std::make_pair(erste, letzte));
     }
 
     void einpassen_data() {
