@@ -16,7 +16,9 @@
 
 class Hauptfenster;
 class Planmodul;
-class Planzugang;
+class Koerperwerte;
+class Lebensmittelbestand;
+class Tagesplan;
 class Lebensmitteltabelle;
 class QLineEdit;
 class QModelIndex;
@@ -90,7 +92,7 @@ public:
     void toolbarlebensmittelweitergabe();
 
     // The plan window's controller: none until the first command that needs it.
-    Planzugang* planmodul = nullptr;
+    Planmodul* planmodul = nullptr;
 
     // The shown values, unrounded, for the amount shown.
     const Naehrwertanzeige::Anzeigewerte& angezeigt() const { return m_angezeigt; }
@@ -157,7 +159,7 @@ private:
     void suchtrefferZeigen(Suchtreffer treffer);
     void suchfortschrittZeigen(bool laeuft);
     void toolbarBefehl(const QString& kennung);
-    Planzugang& planmodulHolen();
+    Planmodul& planmodulHolen();
 
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
@@ -174,4 +176,8 @@ private:
     // the hits changed since.
     int m_suchzeile = -1;
     QPointer<Toolbaranpassung> m_anpassung;
+    // What the plan window is shown from, made with it.
+    Lebensmittelbestand* m_planbestand = nullptr;
+    Tagesplan* m_tagesplan = nullptr;
+    Koerperwerte* m_koerper = nullptr;
 };

@@ -2,10 +2,10 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
-#include "Planzugang.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -193,8 +193,8 @@ bool AppController::SicherneigeneLM() {
     // The plan's copy gets the very record the browser keeps, so that the two never differ.
     const Datenmodul& r = std::get<Datenmodul>(gelesen);
     const QString name = *r.name();
-    if (planmodul)
-        planmodul->umschreibungMitName(r);
+    if (m_planbestand)
+        m_planbestand->eigenesSichern(r);
     if (!KundenDictionary.contains(name)) {
         KundenArray << name;
         KundenDictionary.insert(name, r);
@@ -237,8 +237,8 @@ void AppController::LoescheneigeneLM() {
     eigeneLebensmittelSpeichern();
     KundenArray.removeOne(name);
     neuLadenMitAuswahl(*m_tabelle, m_fenster->Tabelle);
-    if (planmodul)
-        planmodul->loeschenvonkundeneintraegen(name);
+    if (m_planbestand)
+        m_planbestand->eigenesLoeschen(name);
 }
 
 void AppController::SichernFensterAuf() {

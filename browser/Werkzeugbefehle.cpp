@@ -2,10 +2,16 @@
 #include "AppController.h"
 
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Plandruck.h"
+#include "Planfenster.h"
 #include "Planmodul.h"
+#include "Tagesplan.h"
+
 #include "Toolbaranpassung.h"
 #include "Werkzeugleiste.h"
+#include <QSettings>
 
 void AppController::setUpToolbar() {
     toolbar = new Werkzeugleiste(m_fenster);
@@ -40,10 +46,31 @@ void AppController::runToolbarCustomizationPalette() {
     m_anpassung->activateWindow();
 }
 
-Planzugang& AppController::planmodulHolen() {
+Planmodul& AppController::planmodulHolen() {
     if (!planmodul) {
-        auto* p = new Planmodul(Dictionary, this);
-        connect(p, &Planmodul::druckenAngefordert, p, [p] { Plandruck::druckenentscheidung(*p); });
+        m_planbestand = new Lebensmittelbestand(this);
+        m_planbestand->setzen(Dictionary, KundenDictionary);
+        m_tagesplan = new Tagesplan(this);
+        connect(m_planbestand, &Lebensmittelbestand::eigenesEntfernt, m_tagesplan,
+                &Tagesplan::lebensmittelEntfernen);
+        if (const auto meldung = m_tagesplan->laden())
+            Meldung::zeigen(m_fenster, {QMessageBox::Warning, *meldung, {}, {}});
+        m_koerper = new Koerperwerte(this);
+        QSettings einstellungen;
+        m_koerper->laden(einstellungen);
+        auto* p = new Planmodul(*m_planbestand, *m_tagesplan, *m_koerper, this);
+        connect(p, &Planmodul::druckenAngefordert, p, [this, p] {
+            Druckplan druckplan;
+            for (const Planeintrag& e : m_tagesplan->eintraege()) {
+                druckplan.PlanArray << e.schluessel;
+                druckplan.mengenarray << e.menge;
+            }
+            druckplan.Dictionary = &m_planbestand->datenbank();
+            druckplan.KundenDictionary = &m_planbestand->eigene();
+            druckplan.uebergabekal = m_koerper->ziel();
+            druckplan.boxinhalt = p->planfenster()->boxinhalt;
+            Plandruck::druckenentscheidung(druckplan, p->fenster());
+        });
         planmodul = p;
         emit planmodulErstellt(p);
     }
@@ -55,11 +82,10 @@ void AppController::Planmoduloeffnen() {
 }
 
 void AppController::toolbarlebensmittelweitergabe() {
-    Planzugang& plan = planmodulHolen();
-    plan.showWindow();
+    planmodulHolen().showWindow();
     const QString k = unuebersetztername;
     for (const QStringList& liste : {Array, KundenArray, suchArray.alleAngezeigt()})
         for (const QString& eintrag : liste)
             if (eintrag == k)
-                plan.nameimportvontoolbar(eintrag);
+                m_tagesplan->anhaengen(eintrag);
 }

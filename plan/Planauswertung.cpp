@@ -269,6 +269,7 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
 
     auto* werte = new QFormLayout;
     Kalorienbedarf = anzeigefeld(QStringLiteral("Kalorienbedarf"), 90);
+    Kalorienziel = anzeigefeld(QStringLiteral("Kalorienziel"), 90);
     Kalorienerrechnet = anzeigefeld(QStringLiteral("Kalorienerrechnet"), 90);
     Tage = eingabefeld(QStringLiteral("Tage"), 90);
     Wunschaenderung = eingabefeld(QStringLiteral("Wunschaenderung"), 90);
@@ -277,6 +278,7 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     BMI = anzeigefeld(QStringLiteral("BMI"), 90);
     BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
     werte->addRow(text("Kalorienbedarf (kcal)"), Kalorienbedarf);
+    werte->addRow(new QLabel(QCoreApplication::translate("Tafelrat", "Ziel (kcal)")), Kalorienziel);
     werte->addRow(text("Kalorien im Plan (kcal)"), Kalorienerrechnet);
     werte->addRow(beschriftet(text("&Tage"), Tage), Tage);
     werte->addRow(beschriftet(text("&Gewünschte Änderung (kg)"), Wunschaenderung), Wunschaenderung);
@@ -308,8 +310,8 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     for (size_t i = 0; i < e.anteile.size(); ++i) {
         const Planbewertung::Anteil& a = e.anteile[i];
         gesamtfelder[i]->setText(prozentText(a.prozent));
-        if (a.balken.farbcode)
-            gesamtviews[i]->drawaRect(*a.balken.farbcode);
+        if (a.balken.stufe)
+            gesamtviews[i]->drawaRect(balkenfarbcode(*a.balken.stufe));
         if (a.balken.laenge)
             gesamtviews[i]->drawabalken(*a.balken.laenge);
     }
@@ -321,12 +323,16 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     kreisansicht->wert1(e.anteilProtein);
     kreisansicht->wert2(e.anteilKohlenhydrate);
     kreisansicht->wert3(e.anteilFett);
-    planbeurteilungfaceview->entscheidung(e.gesicht);
+    planbeurteilungfaceview->entscheidung(gesichtsnummer(e.urteil));
 }
 
 void Planauswertung::kalorienbedarfAnzeigen(int kcal) {
     m_kalorienbedarf = kcal;
     Kalorienbedarf->setText(QLocale().toString(kcal));
+}
+
+void Planauswertung::kalorienzielAnzeigen(int kcal) {
+    Kalorienziel->setText(QLocale().toString(kcal));
 }
 
 void Planauswertung::tageAnzeigen(float tage) {

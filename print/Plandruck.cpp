@@ -1,11 +1,8 @@
 #include "Plandruck.h"
 
 #include "Druckausgabe.h"
-#include "Uebergabewerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
-#include "Planfenster.h"
-#include "Planmodul.h"
 #include "Planmodulprint.h"
 
 #include <QCoreApplication>
@@ -44,13 +41,6 @@ void druckenentscheidung(const Druckplan& plan, QWidget* fenster) {
     default: // the alert was closed without a choice
         break;
     }
-}
-
-void druckenentscheidung(Planmodul& plan) {
-    QWidget* fenster = plan.fenster();
-    druckenentscheidung({plan.PlanArray, plan.mengenarray, &plan.Dictionary, &plan.KundenDictionary,
-                         Uebergabewerte::uebergabekal, plan.planfenster()->boxinhalt},
-                        fenster);
 }
 
 void drucken(const Druckplan& plan, QWidget* fenster) {

@@ -2,7 +2,6 @@
 
 #include "Druckplan.h"
 
-class Planmodul;
 class QWidget;
 
 // The plan window's print command and its three jobs. Each job shows the print preview over the
@@ -11,8 +10,6 @@ namespace Plandruck {
 
 // Asks what to print and runs the chosen job.
 void druckenentscheidung(const Druckplan& plan, QWidget* fenster);
-// The same over the plan window's current entries and evaluation area.
-void druckenentscheidung(Planmodul& plan);
 // The simple list: food, grams and kcal per entry, totals and the need.
 void drucken(const Druckplan& plan, QWidget* fenster);
 // The detailed list: every nutrient and mark per entry, and the totals.
