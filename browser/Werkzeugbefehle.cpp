@@ -56,7 +56,7 @@ Planmodul& AppController::planmodulHolen() {
         if (const auto meldung = m_tagesplan->laden())
             Meldung::zeigen(m_fenster, {QMessageBox::Warning, *meldung, {}, {}});
         m_koerper = new Koerperwerte(this);
-        QSettings einstellungen;
+        QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
         m_koerper->laden(einstellungen);
         auto* p = new Planmodul(*m_planbestand, *m_tagesplan, *m_koerper, this);
         connect(p, &Planmodul::druckenAngefordert, p, [this, p] {
