@@ -93,6 +93,10 @@ public:
 
     // The plan window's controller: none until the first command that needs it.
     Planmodul* planmodul = nullptr;
+    // What the plan window shows, made with it: the day's plan, its foods and the body values.
+    Tagesplan* tagesplan() const { return m_tagesplan; }
+    Lebensmittelbestand* planbestand() const { return m_planbestand; }
+    Koerperwerte* koerperwerte() const { return m_koerper; }
 
     // The shown values, unrounded, for the amount shown.
     const Naehrwertanzeige::Anzeigewerte& angezeigt() const { return m_angezeigt; }

@@ -13,6 +13,15 @@
     <message><source>„%1“ ist keine Zahl. Bitte die Menge in Gramm eingeben, zum Beispiel 12,5.</source><translation>“%1” is not a number. Please enter the amount in grams, for example 12.5.</translation></message>
     <message><source>Eine Menge kann nicht negativ sein.</source><translation>An amount cannot be negative.</translation></message>
     <message><source>Die Menge ist zu groß; höchstens %1 g sind möglich.</source><translation>The amount is too large; at most %1 g is possible.</translation></message>
+    <message><source>Ziel (kcal)</source><translation>Target (kcal)</translation></message>
+    <message><source>keine Zahl</source><translation>not a number</translation></message>
+    <message><source>negativ</source><translation>negative</translation></message>
+    <message><source>mehr als %1 g</source><translation>more than %1 g</translation></message>
+    <message><source>Einige Einträge des Tagesplans haben keine gültige Menge und wurden ausgelassen: %1.</source><translation>Some entries of the daily plan have no valid amount and were left out: %1.</translation></message>
+    <message><source>%1 (unbekannt)</source><translation>%1 (unknown)</translation></message>
+    <message><source>Dieses Lebensmittel steht in keiner Datenbank; es zählt in der Auswertung mit 0.</source><translation>This food is in no database; it counts as 0 in the evaluation.</translation></message>
+    <message><source>Einige Lebensmittel des Tagesplans stehen in keiner Datenbank.</source><translation>Some foods of the daily plan are in no database.</translation></message>
+    <message><source>%1: sie sind als „(unbekannt)“ markiert und zählen in der Auswertung mit 0.</source><translation>%1: they are marked “(unknown)” and count as 0 in the evaluation.</translation></message>
     <message><source>Der Tagesplan konnte nicht gelesen werden.</source><translation>The daily plan could not be read.</translation></message>
     <message><source>Der Tagesplan konnte nicht gesichert werden.</source><translation>The daily plan could not be saved.</translation></message>
     <message><source>Werkzeugleiste</source><translation>Toolbar</translation></message>

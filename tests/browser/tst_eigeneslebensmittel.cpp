@@ -8,7 +8,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
-#include "Planzugang.h"
+#include "Planprogramm.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Testsprache.h"
@@ -78,14 +78,10 @@ void vergleichen(const Datenmodul& a, const Datenmodul& b) {
                  b.kennzeichen(Datenmodul::Kennzeichen(k)));
 }
 
-// Stands in for the plan window and notes what the browser hands it.
-struct Planattrappe : Planzugang {
+// What the plan window's foods were told by the browser.
+struct Planattrappe {
     QList<Datenmodul> gesichert;
     QStringList geloescht;
-    void showWindow() override {}
-    void nameimportvontoolbar(const QString&) override {}
-    void umschreibungMitName(const Datenmodul& r) override { gesichert << r; }
-    void loeschenvonkundeneintraegen(const QString& name) override { geloescht << name; }
 };
 
 } // namespace
@@ -130,7 +126,16 @@ class EigenesLebensmitteltest : public QObject {
         QVERIFY(a);
         QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
     }
-    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    Planmodul& plan() { return *m_c->planmodul; }
+    // Opens the plan window and notes what its foods are told.
+    void planBeobachten() {
+        m_c->Planmoduloeffnen();
+        Lebensmittelbestand* b = m_c->planbestand();
+        connect(b, &Lebensmittelbestand::eigenesGeaendert, this,
+                [this, b](const QString& name) { m_plan.gesichert << *b->eigenes(name); });
+        connect(b, &Lebensmittelbestand::eigenesEntfernt, this,
+                [this](const QString& name) { m_plan.geloescht << name; });
+    }
     void knopf(const char* name) { QTest::mouseClick(feld<QPushButton>(name), Qt::LeftButton); }
     void mengeEinstellen(int gramm) {
         QSlider* s = feld<QSlider>("lebensmittelmenge");
@@ -197,8 +202,7 @@ private slots:
     }
     void cleanup() {
         if (m_c)
-            m_c->planmodul = nullptr;
-        m_c.reset();
+            m_c.reset();
     }
 
     void aNewFoodStandsLastShowsAt100gAndIsSaved() {
@@ -284,7 +288,7 @@ private slots:
     void badSheetInputSavesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, protein);
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         const QByteArray vorher = dateibytes();
         eingeben(name, "70", protein);
         QCOMPARE(m_meldungen.size(), 1);
@@ -350,7 +354,7 @@ private slots:
     }
 
     void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(1, 0); // Apfelkuchen
         QVERIFY(feld("bsfeld")->isHidden());
         // Something else waits in the input sheet; the display is what counts.
@@ -391,7 +395,7 @@ private slots:
     }
 
     void savingFromTheDisplayNeedsANameAndNumbers() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(0, 1); // Milch, a database food
         knopf("sichernBoxknopf");
         QVERIFY(!feld<QPushButton>("loeschenknopf")->isEnabled());
@@ -419,7 +423,7 @@ private slots:
     }
 
     void deletingAsksAndOnlyYesDeletes() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(1, 0); // Apfelkuchen
         m_c->LoescheneigeneLM();
         QCOMPARE(m_meldungen.size(), 1);
@@ -465,14 +469,14 @@ private slots:
         werkzeug("export");
         QVERIFY(m_c->planmodul);
         QVERIFY(plan().fenster()->isVisible());
-        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
         const QAbstractItemModel* plantabelle = plan().planfenster()->PlanTabelle->model();
 
         werkzeug("neu");
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(plan().KundenDictionary["Quark"], m_c->KundenDictionary["Quark"]);
+        vergleichen(*m_c->planbestand()->eigenes("Quark"), m_c->KundenDictionary["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.
@@ -483,14 +487,14 @@ private slots:
         knopf("sichernBoxknopf");
         const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
         QCOMPARE(korrigiert.fett(), 11.5f);
-        vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
+        vergleichen(*m_c->planbestand()->eigenes("Apfelkuchen"), korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
         QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
         QVERIFY(planinhalt().contains("Apfelkuchen"));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
 
@@ -498,9 +502,9 @@ private slots:
         werkzeug("loeschen");
         QCOMPARE(m_meldungen.size(), 2);
         QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
-        QVERIFY(plan().PlanArray.isEmpty());
+        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
         QCOMPARE(plantabelle->rowCount(), 0);
-        QVERIFY(!plan().KundenDictionary.contains("Apfelkuchen"));
+        QVERIFY(!m_c->planbestand()->eigene().contains("Apfelkuchen"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(planinhalt().isEmpty());
 
@@ -508,9 +512,9 @@ private slots:
         starten();
         QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
         werkzeug("plan1");
-        QVERIFY(plan().PlanArray.isEmpty());
-        QCOMPARE(plan().KundenDictionary.keys(), (QStringList{"Quark", "Zwieback"}));
-        QCOMPARE(plan().KundenDictionary["Quark"].protein(), 12.f);
+        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
+        QCOMPARE(m_c->planbestand()->eigene().keys(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_c->planbestand()->eigene()["Quark"].protein(), 12.f);
     }
 };
 

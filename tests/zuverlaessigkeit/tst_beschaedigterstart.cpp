@@ -9,7 +9,7 @@
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
-#include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Testdaten.h"
 #include "Testheim.h"
 
@@ -114,9 +114,8 @@ class BeschaedigterStarttest : public QObject {
     Stand starten() {
         AppController c;
         c.Planmoduloeffnen();
-        auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
-        const AnthroController rechner(plan); // reads the preferences
-        return {c.KundenArray, plan->PlanArray,
+        const AnthroController rechner; // reads the preferences
+        return {c.KundenArray, plannamen(*c.tagesplan()),
                 c.Dictionary.contains(QStringLiteral("Apfel")) && c.Dictionary.size() == 5,
                 int(c.Dictionary.size())};
     }
@@ -223,7 +222,7 @@ private slots:
             QSKIP("The folder cannot be made read-only here (root without mount).");
         AppController c;
         c.Planmoduloeffnen();
-        auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
+        Tagesplan* plan = c.tagesplan();
         QCOMPARE(m_meldungen.size(), 1);
         const QString meldung = m_meldungen[0].text + m_meldungen[0].informativ;
         QVERIFY2(meldung.contains(pfad(speicher)), qPrintable(meldung));
@@ -234,8 +233,8 @@ private slots:
             eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
             QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
         } else {
-            plan->nameimportvontoolbar(QStringLiteral("Brot"));
-            QCOMPARE(plan->PlanArray, QStringList{QStringLiteral("Brot")});
+            plan->anhaengen(QStringLiteral("Brot"));
+            QCOMPARE(plannamen(*plan), QStringList{QStringLiteral("Brot")});
         }
         QTRY_COMPARE(m_meldungen.size(), 2);
         QVERIFY2(m_meldungen[1].informativ.contains(pfad(speicher)),
