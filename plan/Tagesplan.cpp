@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcTagesplan, "tafelrat.plan")
 
@@ -66,8 +67,14 @@ std::optional<QString> Tagesplan::laden() {
     QStringList ausgelassen;
     // The store keeps no order: by name, case-insensitive, as the own foods are listed.
     for (const QString& schluessel : Lebensmittelspeicher::eigeneReihenfolge(plan.daten.keys())) {
-        const float menge = plan.daten[schluessel].kal();
-        if (const auto fehler = Mengeneingabe::pruefen(menge)) {
+        const Datenmodul& eintrag = plan.daten[schluessel];
+        const float menge = eintrag.kal();
+        std::optional<Mengeneingabe::Fehler> fehler = Mengeneingabe::pruefen(menge);
+        // A value that is no number anywhere in the record means it was damaged.
+        for (int f = 0; f < Datenmodul::AnzahlFelder && !fehler; ++f)
+            if (!std::isfinite(eintrag.wert(Datenmodul::Feld(f))))
+                fehler = Mengeneingabe::Fehler::KeineZahl;
+        if (fehler) {
             ausgelassen << QStringLiteral("„%1“ (%2)").arg(schluessel, warumAusgelassen(*fehler));
             continue;
         }

@@ -62,10 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString& f : QDir(Datenordner::ordner()).entryList({"*.unlesbar-*"}))
             QFile::remove(Datenordner::ordner() + f);
         p.anhaengen(QStringLiteral("Brot"));
-        // The order a restart gives, from the same keys.
+        // The order a restart gives, from the same keys as the store lists them.
         QStringList namen;
         for (const Planeintrag& e : p.eintraege())
             namen << e.schluessel;
+        namen.sort();
         for (const QString& n : Lebensmittelspeicher::eigeneReihenfolge(namen))
             gespeichert << p.eintraege()[p.zeileVon(n)];
     }

@@ -71,6 +71,24 @@ private slots:
         QCOMPARE(wieder.eintraege(), plan.eintraege());
     }
 
+    // A record damaged elsewhere than in its amount is left out the same way.
+    void recordWithAValueThatIsNoNumberIsLeftOut() {
+        Lebensmittelverzeichnis daten;
+        for (const char* name : {"Apfel", "Brot"}) {
+            Datenmodul r;
+            r.setName(QString::fromUtf8(name));
+            r.setkal(100);
+            daten.insert(*r.name(), r);
+        }
+        daten["Brot"].setfett(std::numeric_limits<float>::quiet_NaN());
+        QVERIFY(!Lebensmittelspeicher::speichern(daten, Datenordner::plan()));
+        Tagesplan plan;
+        const auto meldung = plan.laden();
+        QVERIFY(meldung && meldung->contains(QStringLiteral("„Brot“")));
+        QCOMPARE(plan.eintraege(), (QList<Planeintrag>{{"Apfel", 100}}));
+        QCOMPARE(beiseitegelegt().size(), 1);
+    }
+
     void goodStoreLoadsWithoutAWord() {
         planSchreiben({{"Apfel", 0}, {"Brot", 100000}});
         Tagesplan plan;

@@ -174,10 +174,15 @@ private slots:
 
         const Stand erster = starten();
         const bool nachsichtig = speicher == Speicher::Namen || speicher == Speicher::Einstellungen;
+        // A plan record with a value that is no number costs that entry alone.
+        const bool eintragsweise = speicher == Speicher::Plan &&
+                                   (schaden == Schaden::NaN || schaden == Schaden::Unendlich);
         QCOMPARE(m_meldungen.size(), nachsichtig ? 0 : 1);
         // Nothing else is lost.
         QCOMPARE(erster.eigene, speicher == Speicher::Eigene ? QStringList() : guteEigene.keys());
-        QCOMPARE(erster.plan, speicher == Speicher::Plan ? QStringList() : guterPlan.keys());
+        QCOMPARE(erster.plan, eintragsweise                ? guterPlan.keys().mid(1)
+                              : speicher == Speicher::Plan ? QStringList()
+                                                           : guterPlan.keys());
         QCOMPARE(erster.importiert, speicher != Speicher::Import);
         if (speicher == Speicher::Import)
             QVERIFY(erster.datenbank > 100); // the built-in foods
@@ -198,7 +203,8 @@ private slots:
             QCOMPARE(QFileInfo(datei).size(), 100 * 1024 * 1024);
         else
             QCOMPARE(inhalt(datei), bytes);
-        QVERIFY(!QFile::exists(pfad(speicher)));
+        // Where entries were read, the file holds them now.
+        QCOMPARE(QFile::exists(pfad(speicher)), eintragsweise);
 
         const Stand zweiter = starten();
         QCOMPARE(m_meldungen.size(), 1);
@@ -233,8 +239,8 @@ private slots:
             eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
             QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
         } else {
-            plan->anhaengen(QStringLiteral("Brot"));
-            QCOMPARE(plannamen(*plan), QStringList{QStringLiteral("Brot")});
+            plan->anhaengen(c.Array.front());
+            QCOMPARE(plannamen(*plan), QStringList{c.Array.front()});
         }
         QTRY_COMPARE(m_meldungen.size(), 2);
         QVERIFY2(m_meldungen[1].informativ.contains(pfad(speicher)),
