@@ -74,6 +74,9 @@ private slots:
         koerper.groesse = 1.78f;
         m_c->koerperwerte()->setzen(koerper);
         QCOMPARE(m_c->koerperwerte()->ziel(), 2164);
+        // The printed target is the one the window shows.
+        QCOMPARE(planfenster().findChild<QLineEdit*>("Kalorienziel")->text(),
+                 QLocale().toString(2164));
         for (int i = 0; i < 3; ++i)
             m_c->tagesplan()->anhaengen(m_c->Array[i]);
         m_c->tagesplan()->mengeSetzen(1, 250);
