@@ -47,5 +47,5 @@ void Programm::zeigen() {
 void Programm::drucken() {
     Planfenster* fenster = m_planmodul->planfenster();
     Plandruck::druckenentscheidung(
-        Druckplan::von(m_tagesplan, m_lebensmittel, m_koerperwerte, fenster->boxinhalt), fenster);
+        druckplan(m_tagesplan, m_lebensmittel, m_koerperwerte, fenster->boxinhalt), fenster);
 }

@@ -45,7 +45,9 @@ std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
 
 } // namespace
 
-Ladung laden(const QString& path) {
+namespace {
+
+Ladung lesen(const QString& path, bool wertePruefen) {
     Ladung l;
     QFile file(path);
     if (!file.exists())
@@ -61,7 +63,8 @@ Ladung laden(const QString& path) {
     }
     try {
         Lebensmittelverzeichnis daten = Lebensmittelarchiv::lesen(file);
-        l.fehler = unmoeglicherWert(daten);
+        if (wertePruefen)
+            l.fehler = unmoeglicherWert(daten);
         if (!l.fehler)
             l.daten = std::move(daten);
     } catch (const typedstream::ArchiveError& e) {
@@ -70,7 +73,15 @@ Ladung laden(const QString& path) {
     return l;
 }
 
-namespace {
+} // namespace
+
+Ladung laden(const QString& path) {
+    return lesen(path, true);
+}
+
+Ladung ladenOhneWertpruefung(const QString& path) {
+    return lesen(path, false);
+}
 
 // Moves the unreadable file or folder was aside, or notes why it could not be moved.
 void beiseitelegen(const QString& was, Ladung& l) {
@@ -86,8 +97,6 @@ void beiseitelegen(const QString& was, Ladung& l) {
     if (e.nichtBeiseitegelegt)
         gesperrt().insert(schluessel(was), *e.nichtBeiseitegelegt);
 }
-
-} // namespace
 
 Ladung ladenOderBeiseitelegen(const QString& path) {
     Ladung l = laden(path);

@@ -37,6 +37,14 @@ struct Ladung {
 // groessteDatei is unreadable.
 Ladung laden(const QString& path);
 
+// The same, but a record holding a value that is no finite number is kept, for a caller that
+// checks each record on its own and reads the others.
+Ladung ladenOhneWertpruefung(const QString& path);
+
+// Moves a file found unreadable, or with records that were left out, aside as
+// ladenOderBeiseitelegen does, and notes in the Ladung where to or why not.
+void beiseitelegen(const QString& path, Ladung& ladung);
+
 // Reads a user file (own foods, plan, an imported database). A file that exists but cannot be
 // read is moved aside to "<name>.unlesbar-<date>" ("-2", "-3", … for more the same day), so
 // that the next save cannot overwrite it; when that fails too, speichern refuses to write over

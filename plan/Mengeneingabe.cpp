@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace Mengeneingabe {
@@ -29,6 +30,16 @@ std::variant<float, Fehler> lesen(const QString& text) {
     if (m.captured(1) == QLatin1String("-") && wert != 0)
         return Fehler::Negativ;
     return float(wert);
+}
+
+std::optional<Fehler> pruefen(float menge) {
+    if (std::isnan(menge))
+        return Fehler::KeineZahl;
+    if (menge < 0)
+        return Fehler::Negativ;
+    if (menge > hoechstmenge)
+        return Fehler::ZuGross;
+    return std::nullopt;
 }
 
 QString anzeigen(float menge) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 // Reading an amount in grams that the user typed into the plan table. Unlike the search
@@ -16,6 +17,10 @@ enum class Fehler { KeineZahl, Negativ, ZuGross };
 
 // The amount, or why the text is not one.
 std::variant<float, Fehler> lesen(const QString& text);
+
+// Why an amount from elsewhere (the plan store) is none the user could have typed: not a
+// number, negative or above hoechstmenge; none when it is one.
+std::optional<Fehler> pruefen(float menge);
 
 // The amount as the table shows it, in the user's locale, with no more decimals than it has.
 QString anzeigen(float menge);

@@ -284,6 +284,7 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
 
     auto* werte = new QFormLayout;
     Kalorienbedarf = anzeigefeld(QStringLiteral("Kalorienbedarf"), 90);
+    Kalorienziel = anzeigefeld(QStringLiteral("Kalorienziel"), 90);
     Kalorienerrechnet = anzeigefeld(QStringLiteral("Kalorienerrechnet"), 90);
     Tage = eingabefeld(QStringLiteral("Tage"), 90);
     Wunschaenderung = eingabefeld(QStringLiteral("Wunschaenderung"), 90);
@@ -292,6 +293,7 @@ QWidget* Planauswertung::seiteGewichtsprognose() {
     BMI = anzeigefeld(QStringLiteral("BMI"), 90);
     BMIneu = anzeigefeld(QStringLiteral("BMIneu"), 90);
     werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Kalorienbedarf (kcal)")), Kalorienbedarf);
+    werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Ziel (kcal)")), Kalorienziel);
     werte->addRow(text(QT_TRANSLATE_NOOP("Tafelrat", "Kalorien im Plan (kcal)")),
                   Kalorienerrechnet);
     werte->addRow(beschriftet(text(QT_TRANSLATE_NOOP("Tafelrat", "&Tage")), Tage), Tage);
@@ -326,8 +328,8 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     for (size_t i = 0; i < e.anteile.size(); ++i) {
         const Planbewertung::Anteil& a = e.anteile[i];
         gesamtfelder[i]->setText(prozentText(a.prozent));
-        if (a.balken.farbcode)
-            gesamtviews[i]->drawaRect(*a.balken.farbcode);
+        if (a.balken.stufe)
+            gesamtviews[i]->drawaRect(balkenfarbcode(*a.balken.stufe));
         if (a.balken.laenge)
             gesamtviews[i]->drawabalken(*a.balken.laenge);
     }
@@ -339,12 +341,16 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     kreisansicht->wert1(e.anteilProtein);
     kreisansicht->wert2(e.anteilKohlenhydrate);
     kreisansicht->wert3(e.anteilFett);
-    planbeurteilungfaceview->entscheidung(e.gesicht);
+    planbeurteilungfaceview->entscheidung(gesichtsnummer(e.urteil));
 }
 
 void Planauswertung::kalorienbedarfAnzeigen(int kcal) {
     m_kalorienbedarf = kcal;
     Kalorienbedarf->setText(QLocale().toString(kcal));
+}
+
+void Planauswertung::kalorienzielAnzeigen(int kcal) {
+    Kalorienziel->setText(QLocale().toString(kcal));
 }
 
 void Planauswertung::tageAnzeigen(float tage) {

@@ -30,6 +30,8 @@ public:
     // Percentages, bars, counts, energy split, face and the plan's energy.
     void anzeigen(const Planbewertung::Ergebnis& ergebnis);
     void kalorienbedarfAnzeigen(int kcal);
+    // The target the energy share is measured against: the need, less a fifth with reduction.
+    void kalorienzielAnzeigen(int kcal);
     void tageAnzeigen(float tage);
     void bmiAnzeigen(float bmi);
     // Days, weight change, both indices and the weight chart.
@@ -49,6 +51,7 @@ public:
     FaceView* planbeurteilungfaceview = nullptr;
     NahrstoffraumView* kreisansicht = nullptr;
     QLineEdit* Kalorienbedarf = nullptr;
+    QLineEdit* Kalorienziel = nullptr;
     QLineEdit* Kalorienerrechnet = nullptr;
     QLineEdit* Tage = nullptr;
     QLineEdit* Wunschaenderung = nullptr; // a wanted weight change in kg

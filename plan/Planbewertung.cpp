@@ -34,10 +34,10 @@ constexpr std::array<Punktbereich, anzahl> punktbereiche = {
     Punktbereich::Normal,   Punktbereich::Normal};
 
 // None where the percentage falls in no class (it is not a number); the bar then stays.
-std::optional<int> farbcode(Farbklasse klasse, float p) {
-    const auto gruen = balkenfarbcode(Wertungsstufe::gut);
-    const auto blau = balkenfarbcode(Wertungsstufe::mittel);
-    const auto rot = balkenfarbcode(Wertungsstufe::schlecht);
+std::optional<Wertungsstufe> stufe(Farbklasse klasse, float p) {
+    constexpr auto gruen = Wertungsstufe::gut;
+    constexpr auto blau = Wertungsstufe::mittel;
+    constexpr auto rot = Wertungsstufe::schlecht;
     switch (klasse) {
     case Farbklasse::Energie:
         if (p >= 70 && p < 110)
@@ -110,8 +110,8 @@ bool punkt(Punktbereich bereich, float p) {
 Anteil anteil(int feld, float prozent) {
     Anteil a;
     a.prozent = prozent;
-    if (const auto code = farbcode(farbklassen[size_t(feld)], prozent)) {
-        a.balken.farbcode = code;
+    if (const auto s = stufe(farbklassen[size_t(feld)], prozent)) {
+        a.balken.stufe = s;
         a.balken.laenge = abschneiden(prozent);
     }
     a.punkt = punkt(punktbereiche[size_t(feld)], prozent);
@@ -158,22 +158,10 @@ void hervorheben(Kennzeichenzaehlung& z) {
 
 } // namespace
 
-Nachschlagen nachschlagenIn(const Lebensmittelverzeichnis& datenbank,
-                            const Lebensmittelverzeichnis& eigene) {
-    return [&datenbank, &eigene](const QString& name) -> const Datenmodul* {
-        if (const auto it = datenbank.constFind(name); it != datenbank.constEnd())
-            return &*it;
-        if (const auto it = eigene.constFind(name); it != eigene.constEnd())
-            return &*it;
-        return nullptr;
-    };
-}
-
-Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
-                  const Nachschlagen& nachschlagen, int energieziel) {
+Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
+                  int energieziel) {
     Ergebnis e;
-    const size_t n = std::min(namen.size(), mengen.size());
-    if (n == 0) {
+    if (eintraege.empty()) {
         // Empty bars, with the colour they had.
         for (Anteil& a : e.anteile)
             a.balken.laenge = 0;
@@ -181,15 +169,15 @@ Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
         e.leer = false;
         float energie = 0;
         std::array<float, anzahl> summe{};
-        for (size_t i = 0; i < n; ++i) {
-            const Datenmodul* r = nachschlagen(namen[i]);
+        for (const Planeintrag& eintrag : eintraege) {
+            const Datenmodul* r = nachschlagen(eintrag.schluessel);
             if (!r)
                 continue;
             energie += Mengenrechnung::malAnteil(
-                4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett(), mengen[i]);
+                4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett(), eintrag.menge);
             for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
                 summe[size_t(feld)] +=
-                    Mengenrechnung::malAnteil(r->wert(Datenmodul::Feld(feld)), mengen[i]);
+                    Mengenrechnung::malAnteil(r->wert(Datenmodul::Feld(feld)), eintrag.menge);
             for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
                 const Datenmodul::Text& zeichen = r->kennzeichen(Datenmodul::Kennzeichen(k));
                 if (!zeichen)
@@ -236,10 +224,9 @@ Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
                                  [](const Anteil& a) { return a.punkt; })) +
                int(std::count_if(e.kennzeichen.begin(), e.kennzeichen.end(),
                                  [](const Kennzeichenzaehlung& z) { return z.guenstig; }));
-    const Wertungsstufe stufe = e.punkte > 16   ? Wertungsstufe::gut
-                                : e.punkte >= 9 ? Wertungsstufe::mittel
-                                                : Wertungsstufe::schlecht;
-    e.gesicht = gesichtsnummer(stufe);
+    e.urteil = e.punkte > 16   ? Wertungsstufe::gut
+               : e.punkte >= 9 ? Wertungsstufe::mittel
+                               : Wertungsstufe::schlecht;
     return e;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Tagesplan.h"
+#include "Wertungsstufe.h"
 
 #include <QString>
 
@@ -14,17 +16,14 @@
 // arithmetic over the entries; the plan window only shows the result.
 namespace Planbewertung {
 
-// The food record of an entry's name, or none for a name found in no store.
+// The food record of an entry's key, or none for a key found in no store
+// (Lebensmittelbestand::lebensmittel).
 using Nachschlagen = std::function<const Datenmodul*(const QString&)>;
 
-// Looks a name up in the database first, then in the own foods. Both must outlive the result.
-Nachschlagen nachschlagenIn(const Lebensmittelverzeichnis& datenbank,
-                            const Lebensmittelverzeichnis& eigene);
-
-// A rating bar's new colour code (1 red, 2 blue, 3 green) and length (percent, truncated); where
-// one is none the bar keeps what it has.
+// A rating bar's new level and length (percent, truncated); where one is none the bar keeps
+// what it has.
 struct Balken {
-    std::optional<int> farbcode;
+    std::optional<Wertungsstufe> stufe;
     std::optional<int> laenge;
 };
 
@@ -69,12 +68,12 @@ struct Ergebnis {
     float anteilProtein = 0;
     float anteilKohlenhydrate = 0;
     float anteilFett = 0;
-    int punkte = 0;  // 0 to 21
-    int gesicht = 3; // 1 good, 2 middling, 3 bad
+    int punkte = 0; // 0 to 21
+    Wertungsstufe urteil = Wertungsstufe::schlecht;
 };
 
-// Entry i is namen[i] with mengen[i] grams; energieziel is the daily energy target in kcal.
-Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
-                  const Nachschlagen& nachschlagen, int energieziel);
+// energieziel is the daily energy target in kcal.
+Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
+                  int energieziel);
 
 } // namespace Planbewertung

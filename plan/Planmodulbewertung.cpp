@@ -1,11 +1,14 @@
-// The plan window's evaluation: the evaluation area, the weight projection and the body values
-// handed over by the calculators.
-#include "Koerpermasse.h"
+// The plan window's evaluation: the evaluation area and the weight projection, computed from the
+// plan, the foods and the body values as they are now.
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Lokalisierung.h"
 #include "Mengeneingabe.h"
+#include "Planauswertung.h"
+#include "Planbewertung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
-#include "Uebergabewerte.h"
+#include "Tagesplan.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -36,13 +39,13 @@ QString warumKeineZahl(Mengeneingabe::Fehler fehler, const QString& text, const 
     return lokalisiert(QString::fromUtf8(keineZahl)).arg(text);
 }
 
-Gewichtsprognose::Eingabe prognoseeingabe(const Planauswertung& a) {
+Gewichtsprognose::Eingabe prognoseeingabe(const Planauswertung& a, const Koerperangaben& k) {
     Gewichtsprognose::Eingabe e;
     e.kalorienbedarf = a.kalorienbedarf();
     e.kalorienerrechnet = a.kalorienerrechnet();
     e.planLeer = a.planLeer();
-    e.gewicht = Uebergabewerte::uebergabegewicht;
-    e.groesse = Uebergabewerte::uebergabegroesse;
+    e.gewicht = k.gewicht;
+    e.groesse = k.groesse;
     return e;
 }
 
@@ -51,7 +54,6 @@ Gewichtsprognose::Eingabe prognoseeingabe(const Planauswertung& a) {
 void Planmodul::auswertungEinrichten() {
     m_auswertung = std::make_unique<Planauswertung>(m_fenster->boxinhalt);
     Planauswertung& a = *m_auswertung;
-    a.kalorienbedarfAnzeigen(Uebergabewerte::uebergabekalunbereinigt);
     a.tageAnzeigen(7);
 
     connect(a.Tage, &QLineEdit::editingFinished, this, [this] {
@@ -96,51 +98,30 @@ void Planmodul::auswertungEinrichten() {
     });
 }
 
-void Planmodul::datenberechnen() {
+void Planmodul::nachAenderung() {
     if (!m_auswertung)
         return;
     const Planbewertung::Ergebnis e = Planbewertung::bewerten(
-        PlanArray, mengenarray, [this](const QString& name) { return lebensmittel(name); },
-        Uebergabewerte::uebergabekal);
-    if (!e.leer)
-        m_auswertung->kalorienbedarfAnzeigen(Uebergabewerte::uebergabekalunbereinigt);
+        m_plan.eintraege(),
+        [this](const QString& schluessel) { return m_bestand.lebensmittel(schluessel); },
+        m_koerper.ziel());
+    m_auswertung->kalorienbedarfAnzeigen(m_koerper.bedarf());
+    m_auswertung->kalorienzielAnzeigen(m_koerper.ziel());
     m_auswertung->anzeigen(e);
+    // A wanted change stands for the days it gave; after a change the days stay and the
+    // change is projected from them anew, so that both fields agree.
+    m_auswertung->Wunschaenderung->clear();
     verlustberechnen();
+    unbekannteMelden();
 }
 
 void Planmodul::verlustberechnen() {
-    if (!m_auswertung)
-        return;
-    m_auswertung->prognoseAnzeigen(
-        Gewichtsprognose::verlustberechnen(m_auswertung->tage(), prognoseeingabe(*m_auswertung)));
+    m_auswertung->prognoseAnzeigen(Gewichtsprognose::verlustberechnen(
+        m_auswertung->tage(), prognoseeingabe(*m_auswertung, m_koerper.angaben())));
 }
 
 void Planmodul::tageberechnen(float aenderung) {
-    if (!m_auswertung)
-        return;
-    m_auswertung->tageAnzeigen(
-        Gewichtsprognose::tageberechnen(aenderung, prognoseeingabe(*m_auswertung)));
+    m_auswertung->tageAnzeigen(Gewichtsprognose::tageberechnen(
+        aenderung, prognoseeingabe(*m_auswertung, m_koerper.angaben())));
     verlustberechnen();
-}
-
-void Planmodul::anthrouebergabe(int kal) {
-    Uebergabewerte::uebergabekal = kal;
-}
-
-void Planmodul::anthrouebergabe2(int kal) {
-    Uebergabewerte::uebergabekalunbereinigt = kal;
-}
-
-void Planmodul::anthrouebergabegewicht(float kg) {
-    Uebergabewerte::uebergabegewicht = kg;
-    if (m_auswertung)
-        m_auswertung->bmiAnzeigen(
-            Koerpermasse::bmi(Uebergabewerte::uebergabegewicht, Uebergabewerte::uebergabegroesse));
-}
-
-void Planmodul::anthrouebergabegroesse(float meter) {
-    Uebergabewerte::uebergabegroesse = meter;
-    if (m_auswertung)
-        m_auswertung->bmiAnzeigen(
-            Koerpermasse::bmi(Uebergabewerte::uebergabegewicht, Uebergabewerte::uebergabegroesse));
 }

@@ -1,13 +1,18 @@
 #include "Plantabelle.h"
 
 #include "Kennzeichenerklaerung.h"
+#include "Lebensmittelbestand.h"
 #include "Lokalisierung.h"
 #include "Mengeneingabe.h"
-#include "Planmodul.h"
+#include "Mengenrechnung.h"
+#include "Tagesplan.h"
+
+#include <QCoreApplication>
 
 #include <QLocale>
 #include <QMimeData>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,19 +82,30 @@ const QStringList& Plantabelle::kennungen() {
     return k;
 }
 
-Plantabelle::Plantabelle(Planmodul& plan) : QAbstractTableModel(&plan), m_plan(plan) {}
-
-void Plantabelle::neuLaden() {
-    beginResetModel();
-    endResetModel();
+Plantabelle::Plantabelle(const Tagesplan& plan, const Lebensmittelbestand& bestand, QObject* parent)
+    : QAbstractTableModel(parent), m_plan(plan), m_bestand(bestand) {
+    // The plan has changed already when it says so: a reset is the one way to follow a change
+    // of the rows afterwards.
+    connect(&plan, &Tagesplan::eintraegeGeaendert, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&plan, &Tagesplan::mengeGeaendert, this, [this](int zeile) {
+        emit dataChanged(index(zeile, 0), index(zeile, anzahlSpalten - 1));
+    });
+    connect(&bestand, &Lebensmittelbestand::eigenesGeaendert, this,
+            &Plantabelle::alleZeilenGeaendert);
+    connect(&bestand, &Lebensmittelbestand::eigenesEntfernt, this,
+            &Plantabelle::alleZeilenGeaendert);
 }
 
-void Plantabelle::zeileGeaendert(int zeile) {
-    emit dataChanged(index(zeile, 0), index(zeile, anzahlSpalten - 1));
+void Plantabelle::alleZeilenGeaendert() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, anzahlSpalten - 1));
 }
 
 int Plantabelle::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_plan.PlanArray.size());
+    return parent.isValid() ? 0 : int(m_plan.eintraege().size());
 }
 
 int Plantabelle::columnCount(const QModelIndex& parent) const {
@@ -97,25 +113,34 @@ int Plantabelle::columnCount(const QModelIndex& parent) const {
 }
 
 QString Plantabelle::anzeige(int spalte, int zeile) const {
+    const Planeintrag& eintrag = m_plan.eintraege()[zeile];
     if (spalte == mengenSpalte)
-        return Mengeneingabe::anzeigen(m_plan.mengenarray[zeile]);
-    const Datenmodul* r = m_plan.lebensmittel(m_plan.PlanArray[zeile]);
+        return Mengeneingabe::anzeigen(eintrag.menge);
+    const Datenmodul* r = m_bestand.lebensmittel(eintrag.schluessel);
     if (spalte == nameSpalte)
-        return r ? lokalisiert(r->name().value_or(QString())) : QString();
+        return r ? lokalisiert(r->name().value_or(QString()))
+                 : QCoreApplication::translate("Tafelrat", "%1 (unbekannt)")
+                       .arg(eintrag.schluessel);
     if (spalte >= ersteKennzeichenspalte)
         return r ? r->kennzeichen(Datenmodul::Kennzeichen(spalte - ersteKennzeichenspalte))
                        .value_or(QString())
                  : QString();
     const auto feld = Datenmodul::Feld(spalte - ersteWertspalte);
-    const float je100g = r ? r->wert(feld) : 0.0f;
-    const float wert = je100g * (m_plan.mengenarray[zeile] / 100.0f);
+    const float wert = r ? Mengenrechnung::malAnteil(r->wert(feld), eintrag.menge) : 0.0f;
     return QLocale().toString(double(wert), 'f', nachkommastellen(feld));
 }
 
 QVariant Plantabelle::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_plan.PlanArray.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     switch (role) {
+    case Qt::ToolTipRole:
+        if (index.column() == nameSpalte &&
+            !m_bestand.lebensmittel(m_plan.eintraege()[index.row()].schluessel))
+            return QCoreApplication::translate("Tafelrat",
+                                               "Dieses Lebensmittel steht in keiner Datenbank; es "
+                                               "zählt in der Auswertung mit 0.");
+        return {};
     case Qt::DisplayRole:
     case Qt::EditRole:
         return anzeige(index.column(), index.row());
@@ -131,9 +156,11 @@ QVariant Plantabelle::data(const QModelIndex& index, int role) const {
 }
 
 bool Plantabelle::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || index.column() != mengenSpalte)
+    if (role != Qt::EditRole || index.column() != mengenSpalte || index.row() >= rowCount())
         return false;
-    return m_plan.mengeAendern(index.row(), value.toString());
+    // The plan decides; a taken amount comes back through its change signal.
+    emit mengeEingegeben(index.row(), value.toString());
+    return true;
 }
 
 QVariant Plantabelle::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -174,10 +201,10 @@ QMimeData* Plantabelle::mimeData(const QModelIndexList& indexes) const {
     for (const QModelIndex& i : indexes)
         if (i.isValid() && (zeile < 0 || i.row() < zeile))
             zeile = i.row();
-    if (zeile < 0 || zeile >= m_plan.PlanArray.size())
+    if (zeile < 0 || zeile >= rowCount())
         return nullptr;
     auto* daten = new QMimeData;
-    daten->setText(m_plan.PlanArray[zeile]);
+    daten->setText(m_plan.eintraege()[zeile].schluessel);
     return daten;
 }
 
@@ -200,6 +227,6 @@ bool Plantabelle::dropMimeData(const QMimeData* data, Qt::DropAction action, int
         zeile = parent.row() + 1;
     else if (zeile < 0)
         zeile = rowCount();
-    m_plan.hinzufuegen(data->text(), zeile);
+    emit einfuegenGewuenscht(data->text(), std::clamp(zeile, 0, rowCount()));
     return true;
 }

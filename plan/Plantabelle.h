@@ -3,12 +3,15 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-class Planmodul;
+class Lebensmittelbestand;
+class Tagesplan;
 
-// The plan table: one row per plan entry, served by column identifier. The values are the
-// food's values per 100 g scaled to the entry's amount; the amount column is editable. Takes
-// food names dropped as plain text and hands them to the plan; a row dragged off the table
-// carries its food name, so that dropping it back moves the entry.
+// The plan table: one row per entry of the day's plan, served by column identifier. The values
+// are the food's values per 100 g scaled to the entry's amount; the amount column is editable.
+// It only shows: a drop and a typed amount go out as signals, and the table follows the plan's
+// and the foods' change signals. A row dragged off the table carries its food's key, so that
+// dropping it back moves the entry. An entry whose food is in no store shows its key, marked as
+// unknown.
 class Plantabelle : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -17,12 +20,8 @@ public:
     // The role under which the header gives a column's identifier.
     static constexpr int KennungRolle = Qt::UserRole;
 
-    explicit Plantabelle(Planmodul& plan);
-
-    // The entries changed: show them anew.
-    void neuLaden();
-    // Only the amount of one entry changed.
-    void zeileGeaendert(int zeile);
+    Plantabelle(const Tagesplan& plan, const Lebensmittelbestand& bestand,
+                QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,8 +37,16 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
+signals:
+    // A food's key dropped at a row (0 to the number of rows).
+    void einfuegenGewuenscht(const QString& schluessel, int zeile);
+    // The text typed into a row's amount cell, not yet read.
+    void mengeEingegeben(int zeile, const QString& text);
+
 private:
     QString anzeige(int spalte, int zeile) const;
+    void alleZeilenGeaendert();
 
-    Planmodul& m_plan;
+    const Tagesplan& m_plan;
+    const Lebensmittelbestand& m_bestand;
 };

@@ -3,11 +3,14 @@
 #include "Datenmodul.h"
 #include "Datenordner.h"
 #include "Lebensmittelspeicher.h"
+#include "Mengeneingabe.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcTagesplan, "tafelrat.plan")
 
@@ -29,11 +32,30 @@ Lebensmittelverzeichnis planspeicher(const QList<Planeintrag>& eintraege) {
 
 Tagesplan::Tagesplan(QObject* parent) : QObject(parent) {}
 
+namespace {
+
+QString warumAusgelassen(Mengeneingabe::Fehler fehler) {
+    switch (fehler) {
+    case Mengeneingabe::Fehler::KeineZahl:
+        return QCoreApplication::translate("Tafelrat", "keine Zahl");
+    case Mengeneingabe::Fehler::Negativ:
+        return QCoreApplication::translate("Tafelrat", "negativ");
+    case Mengeneingabe::Fehler::ZuGross:
+        return QCoreApplication::translate("Tafelrat", "mehr als %1 g")
+            .arg(QLocale().toString(double(Mengeneingabe::hoechstmenge), 'f', 0));
+    }
+    return QString();
+}
+
+} // namespace
+
 std::optional<QString> Tagesplan::laden() {
     const QString datei = Datenordner::plan();
-    Lebensmittelspeicher::Ladung plan = Lebensmittelspeicher::ladenOderBeiseitelegen(datei);
+    // Amounts are checked here, one entry at a time, so that one bad amount costs only its entry.
+    Lebensmittelspeicher::Ladung plan = Lebensmittelspeicher::ladenOhneWertpruefung(datei);
     std::optional<QString> meldung;
     if (plan.fehler) {
+        Lebensmittelspeicher::beiseitelegen(datei, plan);
         qCWarning(lcTagesplan) << "plan:" << *plan.fehler;
         if (!plan.schonGemeldet)
             meldung = QCoreApplication::translate("Tafelrat",
@@ -42,9 +64,36 @@ std::optional<QString> Tagesplan::laden() {
                       QLatin1Char('\n') + *plan.fehler;
     }
     m_eintraege.clear();
+    QStringList ausgelassen;
     // The store keeps no order: by name, case-insensitive, as the own foods are listed.
-    for (const QString& schluessel : Lebensmittelspeicher::eigeneReihenfolge(plan.daten.keys()))
-        m_eintraege << Planeintrag{schluessel, plan.daten[schluessel].kal()};
+    for (const QString& schluessel : Lebensmittelspeicher::eigeneReihenfolge(plan.daten.keys())) {
+        const Datenmodul& eintrag = plan.daten[schluessel];
+        const float menge = eintrag.kal();
+        std::optional<Mengeneingabe::Fehler> fehler = Mengeneingabe::pruefen(menge);
+        // A value that is no number anywhere in the record means it was damaged.
+        for (int f = 0; f < Datenmodul::AnzahlFelder && !fehler; ++f)
+            if (!std::isfinite(eintrag.wert(Datenmodul::Feld(f))))
+                fehler = Mengeneingabe::Fehler::KeineZahl;
+        if (fehler) {
+            ausgelassen << QStringLiteral("„%1“ (%2)").arg(schluessel, warumAusgelassen(*fehler));
+            continue;
+        }
+        m_eintraege << Planeintrag{schluessel, menge};
+    }
+    if (!ausgelassen.isEmpty()) {
+        // The file is kept whole aside; the plan file then holds what was read, so the next
+        // start reads it without a word.
+        Lebensmittelspeicher::beiseitelegen(datei, plan);
+        qCWarning(lcTagesplan) << "plan entries left out:" << ausgelassen;
+        meldung =
+            QCoreApplication::translate("Tafelrat", "Einige Einträge des Tagesplans haben keine "
+                                                    "gültige Menge und wurden ausgelassen: %1.")
+                .arg(ausgelassen.join(QStringLiteral(", "))) +
+            QLatin1Char(' ') + Lebensmittelspeicher::verbleib(datei, plan);
+        if (plan.beiseitegelegtNach)
+            speichern();
+    }
+    emit eintraegeGeaendert();
     emit geaendert();
     return meldung;
 }
@@ -71,11 +120,12 @@ void Tagesplan::anhaengen(const QString& schluessel) {
     nachAenderung();
 }
 
-void Tagesplan::mengeSetzen(int zeile, float menge) {
-    if (zeile < 0 || zeile >= m_eintraege.size())
-        return;
+bool Tagesplan::mengeSetzen(int zeile, float menge) {
+    if (zeile < 0 || zeile >= m_eintraege.size() || Mengeneingabe::pruefen(menge))
+        return false;
     m_eintraege[zeile].menge = menge;
-    nachAenderung();
+    nachAenderung(zeile);
+    return true;
 }
 
 void Tagesplan::entfernen(int zeile) {
@@ -92,11 +142,19 @@ void Tagesplan::lebensmittelEntfernen(const QString& schluessel) {
     nachAenderung();
 }
 
-void Tagesplan::nachAenderung() {
+void Tagesplan::nachAenderung(std::optional<int> mengenzeile) {
+    speichern();
+    if (mengenzeile)
+        emit mengeGeaendert(*mengenzeile);
+    else
+        emit eintraegeGeaendert();
+    emit geaendert();
+}
+
+void Tagesplan::speichern() {
     const QString datei = Datenordner::plan();
     if (const auto warum = Lebensmittelspeicher::speichern(planspeicher(m_eintraege), datei)) {
         qCWarning(lcTagesplan) << "saving the plan:" << datei << *warum;
         emit speichernFehlgeschlagen(datei, *warum);
     }
-    emit geaendert();
 }

@@ -25,7 +25,9 @@ public:
     explicit Tagesplan(QObject* parent = nullptr);
 
     // Reads the plan store. A store that cannot be read is set aside; the returned text says so,
-    // to be told once.
+    // to be told once. An entry whose amount is none a user could type (not a number, negative,
+    // above the largest) is left out and the others are read; the file is then set aside whole
+    // and the entries read are written in its place, and the text names the entries left out.
     std::optional<QString> laden();
 
     const QList<Planeintrag>& eintraege() const { return m_eintraege; }
@@ -36,7 +38,8 @@ public:
     void einfuegen(const QString& schluessel, int zeile);
     // A food handed over: to the end, where an earlier entry of it goes.
     void anhaengen(const QString& schluessel);
-    void mengeSetzen(int zeile, float menge);
+    // Refuses an amount that Mengeneingabe::pruefen refuses; false then, and nothing changes.
+    bool mengeSetzen(int zeile, float menge);
     void entfernen(int zeile);
     // Every entry of a food, when the food itself is gone.
     void lebensmittelEntfernen(const QString& schluessel);
@@ -44,12 +47,18 @@ public:
 signals:
     // After every change of the entries.
     void geaendert();
+    // Right before geaendert: the entries themselves changed (added, removed, moved, loaded), or
+    // only the amount of one row.
+    void eintraegeGeaendert();
+    void mengeGeaendert(int zeile);
     // The plan store could not be written: the file and why. The entries stay in memory.
     void speichernFehlgeschlagen(const QString& datei, const QString& warum);
 
 private:
-    // What follows every change: write the store, announce it.
-    void nachAenderung();
+    // What follows every change: write the store, announce it; mengenzeile for a change of one
+    // amount only.
+    void nachAenderung(std::optional<int> mengenzeile = std::nullopt);
+    void speichern();
 
     QList<Planeintrag> m_eintraege;
 };

@@ -1,5 +1,6 @@
 // Evaluating a plan of foods from the built-in database, from ten entries to a hundred thousand.
 // The time should grow in proportion with the entries; 1,000 entries take well under 1 ms.
+#include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Planbewertung.h"
 
@@ -8,24 +9,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 namespace {
 
 const Lebensmittelspeicher::Datenbank* datenbank = nullptr;
 
 void bewerten(benchmark::State& state) {
-    const Lebensmittelverzeichnis eigene;
+    Lebensmittelbestand bestand;
+    bestand.setzen(datenbank->daten);
     const QStringList namen = datenbank->daten.keys();
-    QStringList plan;
-    std::vector<float> mengen;
-    for (int i = 0; i < state.range(0); ++i) {
-        plan << namen[i % namen.size()];
-        mengen.push_back(float(50 + (i * 37) % 250));
-    }
-    const auto nachschlagen = Planbewertung::nachschlagenIn(datenbank->daten, eigene);
+    QList<Planeintrag> plan;
+    for (int i = 0; i < state.range(0); ++i)
+        plan << Planeintrag{namen[i % namen.size()], float(50 + (i * 37) % 250)};
+    const Planbewertung::Nachschlagen nachschlagen = [&](const QString& schluessel) {
+        return bestand.lebensmittel(schluessel);
+    };
     for (auto _ : state)
-        benchmark::DoNotOptimize(Planbewertung::bewerten(plan, mengen, nachschlagen, 2200));
+        benchmark::DoNotOptimize(Planbewertung::bewerten(plan, nachschlagen, 2200));
     state.SetComplexityN(state.range(0));
 }
 

@@ -10,6 +10,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
 #include "Tastatur.h"
@@ -156,7 +157,7 @@ private slots:
         aktion(c, "lebensmittelInDenPlan")->trigger();
         QVERIFY(c.planmodul);
         const auto* plan = static_cast<Planmodul*>(c.planmodul);
-        QCOMPARE(plan->PlanArray, QStringList{c.unuebersetztername});
+        QCOMPARE(plannamen(*c.tagesplan()), QStringList{c.unuebersetztername});
         QVERIFY(plan->planfenster()->isVisible());
         // The plan's four mark columns explain their marks.
         const QAbstractItemModel* t = plan->planfenster()->PlanTabelle->model();

@@ -1,7 +1,6 @@
 // The own-food editor as a user meets it: entering a food in the input sheet, correcting the
 // display in the save box, deleting, and what the list, the file and the plan then hold.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -9,7 +8,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
-#include "Planzugang.h"
+#include "Planprogramm.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Testsprache.h"
@@ -79,14 +78,10 @@ void vergleichen(const Datenmodul& a, const Datenmodul& b) {
                  b.kennzeichen(Datenmodul::Kennzeichen(k)));
 }
 
-// Stands in for the plan window and notes what the browser hands it.
-struct Planattrappe : Planzugang {
+// What the plan window's foods were told by the browser.
+struct Planattrappe {
     QList<Datenmodul> gesichert;
     QStringList geloescht;
-    void showWindow() override {}
-    void nameimportvontoolbar(const QString&) override {}
-    void umschreibungMitName(const Datenmodul& r) override { gesichert << r; }
-    void loeschenvonkundeneintraegen(const QString& name) override { geloescht << name; }
 };
 
 } // namespace
@@ -97,8 +92,7 @@ class EigenesLebensmitteltest : public QObject {
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0; // the button the alerts are answered with
     Planattrappe m_plan;
-    std::unique_ptr<Programm> m_programm;
-    AppController* m_c = nullptr;
+    std::unique_ptr<AppController> m_c;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
@@ -128,11 +122,20 @@ class EigenesLebensmitteltest : public QObject {
     }
     // Presses a toolbar item, by its identifier.
     void werkzeug(const char* kennung) {
-        QAction* a = m_c->werkzeugleiste()->findChild<QAction*>(kennung);
+        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
         QVERIFY(a);
-        QTest::mouseClick(m_c->werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
     }
-    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    Planmodul& plan() { return *m_c->planmodul; }
+    // Opens the plan window and notes what its foods are told.
+    void planBeobachten() {
+        m_c->Planmoduloeffnen();
+        Lebensmittelbestand* b = m_c->planbestand();
+        connect(b, &Lebensmittelbestand::eigenesGeaendert, this,
+                [this, b](const QString& name) { m_plan.gesichert << *b->eigenes(name); });
+        connect(b, &Lebensmittelbestand::eigenesEntfernt, this,
+                [this](const QString& name) { m_plan.geloescht << name; });
+    }
     void knopf(const char* name) { QTest::mouseClick(feld<QPushButton>(name), Qt::LeftButton); }
     void mengeEinstellen(int gramm) {
         QSlider* s = feld<QSlider>("lebensmittelmenge");
@@ -173,8 +176,7 @@ class EigenesLebensmitteltest : public QObject {
         file.write(bytes);
     }
     void starten() {
-        m_programm = std::make_unique<Programm>();
-        m_c = &m_programm->browser();
+        m_c = std::make_unique<AppController>();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
@@ -200,9 +202,7 @@ private slots:
     }
     void cleanup() {
         if (m_c)
-            m_c->planmodul = nullptr;
-        m_c = nullptr;
-        m_programm.reset();
+            m_c.reset();
     }
 
     void aNewFoodStandsLastShowsAt100gAndIsSaved() {
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f().einfenster->isVisible()); // stays open for the next food
 
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
@@ -247,10 +247,9 @@ private slots:
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("140"));
 
-        m_c = nullptr;
-        m_programm.reset();
+        m_c.reset();
         starten();
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
         QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
     }
 
@@ -260,8 +259,8 @@ private slots:
         tippen("EingabeFensterproteinfeld", "12.5");
         knopf("uebernehmenknopf");
         QVERIFY(m_meldungen.isEmpty());
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
-        QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].kal(), 80.5f);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_c->KundenDictionary["Quark"].kal(), 80.5f);
         QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
     }
 
@@ -289,14 +288,14 @@ private slots:
     void badSheetInputSavesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, protein);
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         const QByteArray vorher = dateibytes();
         eingeben(name, "70", protein);
         QCOMPARE(m_meldungen.size(), 1);
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
@@ -338,7 +337,7 @@ private slots:
         Tastatur::druecken(feld("EingabeFensterfeldB"));
         QTest::keyClicks(QApplication::focusWidget(), "70");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
 
@@ -351,11 +350,11 @@ private slots:
                  qPrintable(Tastatur::doppelteKuerzel(&f()).join(" | ")));
         tippen("fettfeld", "1");
         Tastatur::druecken(feld<QPushButton>("sichernknopf"));
-        QTRY_COMPARE(m_programm->lebensmittel().eigene()["Quark"].fett(), 1.f);
+        QTRY_COMPARE(m_c->KundenDictionary["Quark"].fett(), 1.f);
     }
 
     void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(1, 0); // Apfelkuchen
         QVERIFY(feld("bsfeld")->isHidden());
         // Something else waits in the input sheet; the display is what counts.
@@ -377,7 +376,7 @@ private slots:
         knopf("sichernknopf");
         QVERIFY(m_meldungen.isEmpty());
 
-        const Datenmodul browser = m_programm->lebensmittel().eigene()["Apfelkuchen"];
+        const Datenmodul browser = m_c->KundenDictionary["Apfelkuchen"];
         QCOMPARE(browser.fett(), 11.5f);
         QCOMPARE(browser.fe(), 0.123f); // not the rounded 0,12 shown
         QCOMPARE(browser.kal(), 300.f);
@@ -385,7 +384,7 @@ private slots:
         QCOMPARE(m_plan.gesichert.size(), 1);
         vergleichen(m_plan.gesichert[0], browser);
         vergleichen(dateiinhalt()["Apfelkuchen"], browser);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
 
         knopf("sichernBoxknopf");
         QVERIFY(!f().sichernBox->isVisible());
@@ -396,7 +395,7 @@ private slots:
     }
 
     void savingFromTheDisplayNeedsANameAndNumbers() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(0, 1); // Milch, a database food
         knopf("sichernBoxknopf");
         QVERIFY(!feld<QPushButton>("loeschenknopf")->isEnabled());
@@ -411,20 +410,20 @@ private slots:
         QCOMPARE(m_meldungen[1].text,
                  jeSprache("Im Feld „Kalium (mg)“ steht keine Zahl.",
                            "The field “Potassium (mg)” does not hold a number."));
-        QCOMPARE(m_programm->lebensmittel().eigeneliste().size(), 2);
+        QCOMPARE(m_c->KundenArray.size(), 2);
         QVERIFY(m_plan.gesichert.isEmpty());
 
         // A database name saved from the display becomes an own food beside it.
         tippen("kafeld", "150");
         knopf("sichernknopf");
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
-        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
-        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
-        QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_c->KundenDictionary["Milch"].ka(), 150.f);
+        QCOMPARE(m_c->KundenDictionary["Milch"].fett(), 3.5f);
+        QCOMPARE(m_c->Dictionary["Milch"].ka(), 0.f);
     }
 
     void deletingAsksAndOnlyYesDeletes() {
-        m_c->planmodul = &m_plan;
+        planBeobachten();
         klicken(1, 0); // Apfelkuchen
         m_c->LoescheneigeneLM();
         QCOMPARE(m_meldungen.size(), 1);
@@ -434,7 +433,7 @@ private slots:
             jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
                       "Do you really want to delete this food of your own for good?"));
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
 
@@ -442,7 +441,7 @@ private slots:
         knopf("sichernBoxknopf");
         knopf("loeschenknopf");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), QStringList{"Zwieback"});
+        QCOMPARE(m_c->KundenArray, QStringList{"Zwieback"});
         QCOMPARE(zelle(1, 0), QStringLiteral("Zwieback"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QCOMPARE(dateiinhalt().size(), 1);
@@ -462,22 +461,22 @@ private slots:
                  jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
                            "Please first choose one of your own foods to delete."));
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
-        QCOMPARE(m_programm->lebensmittel().datenbank().size(), 3);
+        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_c->Dictionary.size(), 3);
     }
     void withThePlanOpenBothCopiesAndTheFilesStayInStep() {
         klicken(1, 0); // Apfelkuchen
         werkzeug("export");
         QVERIFY(m_c->planmodul);
         QVERIFY(plan().fenster()->isVisible());
-        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
         const QAbstractItemModel* plantabelle = plan().planfenster()->PlanTabelle->model();
 
         werkzeug("neu");
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(plan().KundenDictionary["Quark"], m_programm->lebensmittel().eigene()["Quark"]);
+        vergleichen(*m_c->planbestand()->eigenes("Quark"), m_c->KundenDictionary["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.
@@ -486,37 +485,36 @@ private slots:
         tippen("fettfeld", "11,5");
         knopf("sichernknopf");
         knopf("sichernBoxknopf");
-        const Datenmodul korrigiert = m_programm->lebensmittel().eigene()["Apfelkuchen"];
+        const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
         QCOMPARE(korrigiert.fett(), 11.5f);
-        vergleichen(plan().KundenDictionary["Apfelkuchen"], korrigiert);
+        vergleichen(*m_c->planbestand()->eigenes("Apfelkuchen"), korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
         QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(plan().PlanArray, QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
         QVERIFY(planinhalt().contains("Apfelkuchen"));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
 
         m_antwort = 1;
         werkzeug("loeschen");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Zwieback", "Quark"}));
-        QVERIFY(plan().PlanArray.isEmpty());
+        QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
+        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
         QCOMPARE(plantabelle->rowCount(), 0);
-        QVERIFY(!plan().KundenDictionary.contains("Apfelkuchen"));
+        QVERIFY(!m_c->planbestand()->eigene().contains("Apfelkuchen"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(planinhalt().isEmpty());
 
-        m_c = nullptr;
-        m_programm.reset();
+        m_c.reset();
         starten();
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
         werkzeug("plan1");
-        QVERIFY(plan().PlanArray.isEmpty());
-        QCOMPARE(plan().KundenDictionary.keys(), (QStringList{"Quark", "Zwieback"}));
-        QCOMPARE(plan().KundenDictionary["Quark"].protein(), 12.f);
+        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
+        QCOMPARE(m_c->planbestand()->eigene().keys(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_c->planbestand()->eigene()["Quark"].protein(), 12.f);
     }
 };
 

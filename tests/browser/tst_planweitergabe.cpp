@@ -11,6 +11,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Testsprache.h"
 #include "Werkzeugleiste.h"
 #include "Ziehenundablegen.h"
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(eigenes);
         QVERIFY(ablegen(plantabelle(), ablagepunkt(plantabelle(), Ablageort::VorDieZeile, 0),
                         *eigenes));
-        QCOMPARE(plan().PlanArray, (QStringList{"Apfelkuchen", "Milch"}));
+        QCOMPARE(plannamen(*m_c->tagesplan()), (QStringList{"Apfelkuchen", "Milch"}));
         const QAbstractItemModel* m = plantabelle()->model();
         QCOMPARE(m->index(1, 0).data().toString(), n("Milch"));
         QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("100"));
@@ -158,11 +159,11 @@ private slots:
         QVERIFY(plan().planfenster()->isVisible());
         klicken(2, zeileMit(2, n("Apfel")));
         werkzeug("export");
-        QVERIFY(plan().mengeAendern(0, QStringLiteral("250")));
+        QVERIFY(m_c->tagesplan()->mengeSetzen(0, 250));
         klicken(0, zeileMit(0, n("Milch")));
         werkzeug("export");
-        QCOMPARE(plan().PlanArray, (QStringList{"Apfel", "Milch"}));
-        QCOMPARE(plan().mengenarray, (QList<float>{100, 100}));
+        QCOMPARE(plannamen(*m_c->tagesplan()), (QStringList{"Apfel", "Milch"}));
+        QCOMPARE(planmengen(*m_c->tagesplan()), (QList<float>{100, 100}));
         QCOMPARE(plantabelle()->model()->rowCount(), 2);
     }
 

@@ -1,12 +1,13 @@
-// The plan store as a plan controller reads it when it is made: whatever the bytes, the plan
-// starts, either empty with the file moved aside or with one entry per record, in
-// case-insensitive order and with finite amounts; and a plan saved from there comes back as it
-// was.
+// The plan store as the day's plan reads it at start: whatever the bytes, the plan starts,
+// either empty with the file moved aside or with one entry per usable record, in
+// case-insensitive order and with amounts a user could type; and a plan saved from there comes
+// back as it was.
 #include "Datenordner.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
-#include "Planmodul.h"
+#include "Mengeneingabe.h"
 #include "Pruefung.h"
+#include "Tagesplan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,25 +19,13 @@
 
 namespace {
 
-Lebensmittelverzeichnis datenbank() {
-    Lebensmittelverzeichnis v;
-    for (const char* name : {"Apfel", "Brot", "Milch"}) {
-        Datenmodul d;
-        d.setName(QString::fromUtf8(name));
-        d.setkal(50);
-        v.insert(*d.name(), d);
-    }
-    return v;
-}
-
-void pruefeReihenfolge(const Planmodul& p) {
-    PRUEFEN(p.PlanArray.size() == p.mengenarray.size());
-    PRUEFEN(p.PlanArray.size() == p.plansavedictionary.size());
-    for (qsizetype i = 0; i < p.PlanArray.size(); ++i) {
-        PRUEFEN(p.plansavedictionary.contains(p.PlanArray[i]));
-        PRUEFEN(std::isfinite(p.mengenarray[i]));
+void pruefeReihenfolge(const Tagesplan& p) {
+    const QList<Planeintrag>& e = p.eintraege();
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        PRUEFEN(!Mengeneingabe::pruefen(e[i].menge));
         if (i > 0)
-            PRUEFEN(QString::compare(p.PlanArray[i - 1], p.PlanArray[i], Qt::CaseInsensitive) <= 0);
+            PRUEFEN(QString::compare(e[i - 1].schluessel, e[i].schluessel, Qt::CaseInsensitive) <=
+                    0);
     }
 }
 
@@ -63,25 +52,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PRUEFEN(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
         PRUEFEN(datei.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
-    QStringList namen;
-    QList<float> mengen;
+    QList<Planeintrag> gespeichert;
     {
-        Planmodul p(datenbank());
+        Tagesplan p;
+        p.laden();
         pruefeReihenfolge(p);
-        if (!QFile::exists(pfad)) {
-            PRUEFEN(p.PlanArray.isEmpty());
-            for (const QString& f : QDir(Datenordner::ordner()).entryList({"*.unlesbar-*"}))
-                QFile::remove(Datenordner::ordner() + f);
-        }
-        p.nameimportvontoolbar(QStringLiteral("Brot"));
-        // The order a restart gives, from the same keys.
-        namen = Lebensmittelspeicher::eigeneReihenfolge(p.plansavedictionary.keys());
-        for (const QString& n : std::as_const(namen))
-            mengen << p.mengenarray[p.PlanArray.indexOf(n)];
+        if (!QFile::exists(pfad))
+            PRUEFEN(p.eintraege().isEmpty());
+        for (const QString& f : QDir(Datenordner::ordner()).entryList({"*.unlesbar-*"}))
+            QFile::remove(Datenordner::ordner() + f);
+        p.anhaengen(QStringLiteral("Brot"));
+        // The order a restart gives, from the same keys as the store lists them.
+        QStringList namen;
+        for (const Planeintrag& e : p.eintraege())
+            namen << e.schluessel;
+        namen.sort();
+        for (const QString& n : Lebensmittelspeicher::eigeneReihenfolge(namen))
+            gespeichert << p.eintraege()[p.zeileVon(n)];
     }
-    Planmodul wieder(datenbank());
+    Tagesplan wieder;
+    PRUEFEN(!wieder.laden());
     pruefeReihenfolge(wieder);
-    PRUEFEN(wieder.PlanArray == namen);
-    PRUEFEN(wieder.mengenarray == mengen);
+    PRUEFEN(wieder.eintraege() == gespeichert);
     return 0;
 }

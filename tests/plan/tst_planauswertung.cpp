@@ -26,16 +26,20 @@ struct Bereich {
 // A plan of foods that each carry one overweight mark.
 Planbewertung::Ergebnis mitUebergewicht(const QStringList& zeichen) {
     Lebensmittelverzeichnis db;
-    QStringList namen;
-    std::vector<float> mengen;
+    QList<Planeintrag> eintraege;
     for (qsizetype i = 0; i < zeichen.size(); ++i) {
         Datenmodul& r = db[QString::number(i)];
         r.setuebergewicht(zeichen[i]);
         r.setna(550);
-        namen << QString::number(i);
-        mengen.push_back(100);
+        eintraege << Planeintrag{QString::number(i), 100};
     }
-    return Planbewertung::bewerten(namen, mengen, Planbewertung::nachschlagenIn(db, {}), 2000);
+    return Planbewertung::bewerten(
+        eintraege,
+        [&](const QString& k) -> const Datenmodul* {
+            const auto it = db.constFind(k);
+            return it == db.constEnd() ? nullptr : &*it;
+        },
+        2000);
 }
 
 } // namespace

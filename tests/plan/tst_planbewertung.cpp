@@ -1,5 +1,6 @@
 // The evaluation of a plan: shares of the daily need, rating bars, mark counts, energy split,
 // score and face.
+#include "Lebensmittelbestand.h"
 #include "Planbewertung.h"
 
 #include <QTest>
@@ -16,21 +17,19 @@ namespace {
 struct Plan {
     Lebensmittelverzeichnis datenbank;
     Lebensmittelverzeichnis eigene;
-    QStringList namen;
-    std::vector<float> mengen;
+    QList<Planeintrag> eintraege;
 
     Datenmodul& lebensmittel(const QString& name) {
         Datenmodul& r = datenbank[name];
         r.setName(name);
         return r;
     }
-    void eintrag(const QString& name, float menge) {
-        namen << name;
-        mengen.push_back(menge);
-    }
+    void eintrag(const QString& name, float menge) { eintraege << Planeintrag{name, menge}; }
     Ergebnis bewerten(int energieziel = 2000) const {
-        return Planbewertung::bewerten(namen, mengen, nachschlagenIn(datenbank, eigene),
-                                       energieziel);
+        Lebensmittelbestand bestand;
+        bestand.setzen(datenbank, eigene);
+        return Planbewertung::bewerten(
+            eintraege, [&](const QString& k) { return bestand.lebensmittel(k); }, energieziel);
     }
 };
 
@@ -55,6 +54,11 @@ Datenmodul vollkommen() {
     return r;
 }
 
+// The bar's colour code as the view takes it, 0 where the bar keeps its colour.
+int farbcode(const Balken& b) {
+    return b.stufe ? balkenfarbcode(*b.stufe) : 0;
+}
+
 } // namespace
 
 class Planbewertungtest : public QObject {
@@ -67,7 +71,7 @@ private slots:
         for (const Anteil& a : e.anteile) {
             QCOMPARE(a.prozent, 0.f);
             QCOMPARE(a.balken.laenge, 0);
-            QVERIFY(!a.balken.farbcode); // the bars keep their colour
+            QVERIFY(!a.balken.stufe); // the bars keep their colour
         }
         for (const Kennzeichenzaehlung& z : e.kennzeichen) {
             for (const Zaehler* c : {&z.pos, &z.neutral, &z.neg}) {
@@ -79,7 +83,7 @@ private slots:
         QCOMPARE(e.anteilKohlenhydrate, 0.f);
         QCOMPARE(e.anteilFett, 0.f);
         QCOMPARE(e.punkte, 0);
-        QCOMPARE(e.gesicht, 3);
+        QCOMPARE(e.urteil, Wertungsstufe::schlecht);
     }
 
     // 100 g with 10 g protein, 20 g carbohydrate and 5 g fat against 2000 kcal. An entry whose food
@@ -98,7 +102,7 @@ private slots:
         QCOMPARE(e.energie, 165.f);
         QCOMPARE(e.kalorienerrechnet, 165);
         QCOMPARE(e.anteile[Datenmodul::Kal].prozent, 8.25f);
-        QCOMPARE(e.anteile[Datenmodul::Kal].balken.farbcode, 1);
+        QCOMPARE(farbcode(e.anteile[Datenmodul::Kal].balken), 1);
         QCOMPARE(e.anteile[Datenmodul::Kal].balken.laenge, 8);
         QCOMPARE(e.anteile[Datenmodul::Protein].prozent, 10.f); // trunc(40) x 100 / 400
         QCOMPARE(e.anteile[Datenmodul::Fett].prozent, 7.f);     // trunc(45) x 100 / 600
@@ -141,8 +145,8 @@ private slots:
         p.eintrag(QStringLiteral("a"), 100);
         p.eintrag(QStringLiteral("b"), 35);
         const Ergebnis einfach = p.bewerten();
-        for (float& m : p.mengen)
-            m *= 2;
+        for (Planeintrag& e : p.eintraege)
+            e.menge *= 2;
         const Ergebnis doppelt = p.bewerten();
         QCOMPARE(doppelt.anteile[Datenmodul::Protein].prozent,
                  2 * einfach.anteile[Datenmodul::Protein].prozent + 1);
@@ -156,6 +160,16 @@ private slots:
                 QCOMPARE(ist, zweimal);
             }
         }
+    }
+
+    // A part of a gram counts as it is: 12,5 g of pure carbohydrate are 50 kcal.
+    void bruchteilMengen() {
+        Plan p;
+        p.lebensmittel(QStringLiteral("Zucker")).setWert(Datenmodul::Kh, 100);
+        p.eintrag(QStringLiteral("Zucker"), 12.5f);
+        const Ergebnis e = p.bewerten();
+        QCOMPARE(e.energie, 50.f);
+        QCOMPARE(e.kalorienerrechnet, 50);
     }
 
     void balken_data() {
@@ -184,6 +198,8 @@ private slots:
         zeile("cholesterol 80 %: green, no point", D::Chol, D::Chol, 160, 2000, 80, 3, false);
         zeile("cholesterol 50 %: blue, a point", D::Chol, D::Chol, 100, 2000, 50, 2, true);
         zeile("cholesterol 101 %: red", D::Chol, D::Chol, 202, 2000, 101, 1, false);
+        zeile("cholesterol exactly 100 %: green", D::Chol, D::Chol, 200, 2000, 100, 3, false);
+        zeile("cholesterol exactly 70 %: green, a point", D::Chol, D::Chol, 140, 2000, 70, 3, true);
         zeile("sodium 110 %: blue, no point", D::Na, D::Na, 605, 2000, 110, 2, false);
         zeile("sodium 100 %: green, a point", D::Na, D::Na, 550, 2000, 100, 3, true);
         zeile("sodium exactly 120 %: blue", D::Na, D::Na, 660, 2000, 120, 2, false);
@@ -197,6 +213,7 @@ private slots:
         zeile("iron 110 %: red", D::Fe, D::Fe, 13.2f, 2000, 110, 1, false);
         zeile("iron 100 %: green, a point", D::Fe, D::Fe, 12, 2000, 100, 3, true);
         zeile("vitamin A 100 %: green, no point", D::Vita, D::Vita, 1000, 2000, 100, 3, false);
+        zeile("vitamin B6 need 1,7 mg: 100 %", D::B6, D::B6, 1.7f, 2000, 100, 3, true);
         zeile("vitamin C 120 %: green", D::Vitc, D::Vitc, 120, 2000, 120, 3, false);
         zeile("vitamin C 140 %: blue", D::Vitc, D::Vitc, 140, 2000, 140, 2, false);
         zeile("vitamin C 141 %: red", D::Vitc, D::Vitc, 141, 2000, 141, 1, false);
@@ -213,7 +230,7 @@ private slots:
         const Anteil a =
             einzeln(Datenmodul::Feld(naehrwert), wert, energieziel).anteile[size_t(feld)];
         QCOMPARE(a.prozent, prozent);
-        QTEST(a.balken.farbcode.value_or(0), "farbcode");
+        QTEST(farbcode(a.balken), "farbcode");
         QCOMPARE(a.balken.laenge, int(prozent));
         QTEST(a.punkt, "punkt");
     }
@@ -244,6 +261,9 @@ private slots:
                                   << klein << false;
         QTest::newRow("mostly -") << QStringList{"-", "0", "-", "+", "-"} << 1 << 1 << 3 << klein
                                   << klein << rot << false;
+        QTest::newRow("- tied with 0 stays plain")
+            << QStringList{"-", "0", "+", "0", "-"} << 1 << 2 << 2 << schlicht << schlicht
+            << schlicht << false;
         QTest::newRow("+ tied with 0 is not favourable")
             << QStringList{"+", "0"} << 1 << 1 << 0 << schlicht << schlicht << schlicht << false;
         QTest::newRow("missing and other marks count nowhere")
@@ -299,7 +319,7 @@ private slots:
         }
         const Ergebnis e = p.bewerten();
         QTEST(e.punkte, "punkte");
-        QTEST(e.gesicht, "gesicht");
+        QTEST(gesichtsnummer(e.urteil), "gesicht");
     }
 
     void ohneEnergieKeineAnteile() {
@@ -315,8 +335,8 @@ private slots:
     void riesigeWerte() {
         const Ergebnis e = einzeln(Datenmodul::Protein, 3e38f, 2000);
         QVERIFY(e.anteile[Datenmodul::Protein].prozent > 0);
-        QCOMPARE(e.anteile[Datenmodul::Protein].balken.farbcode, 1);
-        QCOMPARE(e.anteile[Datenmodul::Kal].balken.farbcode, 1);
+        QCOMPARE(farbcode(e.anteile[Datenmodul::Protein].balken), 1);
+        QCOMPARE(farbcode(e.anteile[Datenmodul::Kal].balken), 1);
     }
 };
 

@@ -1,13 +1,18 @@
-// The evaluation in the plan window as a user meets it: body values handed over by the
-// calculators, foods added and removed, days and a wanted weight change typed, and what the
-// percentage fields, bars, mark counts, face and weight chart then show.
+// The evaluation in the plan window as a user meets it: body values set by the calculators,
+// foods added and removed, days and a wanted weight change typed, and what the percentage
+// fields, bars, mark counts, face and weight chart then show.
 #include "FaceView.h"
 #include "GewichtsverlaufView.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Meldung.h"
 #include "NahrstoffraumView.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Tagesplan.h"
 #include "WertungView.h"
+
+#include <QSettings>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,20 +49,54 @@ Lebensmittelverzeichnis datenbank() {
     return v;
 }
 
+// 80 kg, 1.80 m and an hour of a sport of 388 kcal: need 2500 kcal, with the reduction a target
+// of 2000.
+Koerperangaben koerperangaben(float gewicht = 80) {
+    Koerperangaben k;
+    k.gewicht = gewicht;
+    k.groesse = 1.80f;
+    k.sport = QStringLiteral("Test");
+    k.sportkalProStunde = 388;
+    k.sportstunden = 1;
+    k.reduktion = true;
+    return k;
+}
+
+// The owners of one run, and the plan window over them.
+struct Programm {
+    Lebensmittelbestand bestand;
+    Tagesplan plan;
+    Koerperwerte koerper;
+    std::unique_ptr<Planmodul> modul;
+
+    Programm() {
+        bestand.setzen(datenbank());
+        plan.laden();
+        QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+        koerper.laden(einstellungen);
+        modul = std::make_unique<Planmodul>(bestand, plan, koerper);
+    }
+};
+
+const char* const gezeigteZahlen[] = {
+    "Kalorienbedarf", "Kalorienziel", "Kalorienerrechnet", "gesamtkal", "gesamtprotein",
+    "gesamtnatrium",  "Tage",         "Gewichtsverlust",   "BMI",       "BMIneu"};
+
 } // namespace
 
 class Planfensterbewertungtest : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
     QList<Meldung::Inhalt> m_meldungen;
-    std::unique_ptr<Planmodul> m_plan;
+    std::unique_ptr<Programm> m_programm;
+    Planmodul* m_plan = nullptr;
 
-    template <typename W = QLineEdit> W* feld(const char* name) {
-        W* w = m_plan->planfenster()->findChild<W*>(QLatin1String(name));
+    template <typename W = QLineEdit> W* feld(const char* name, Planmodul* modul = nullptr) {
+        W* w = (modul ? modul : m_plan)->planfenster()->findChild<W*>(QLatin1String(name));
         [&] { QVERIFY2(w, name); }();
         return w;
     }
-    QString text(const char* name) { return feld(name)->text(); }
+    QString text(const char* name, Planmodul* modul = nullptr) { return feld(name, modul)->text(); }
     void eingeben(const char* name, const QString& text) {
         QLineEdit* f = feld(name);
         f->selectAll();
@@ -78,18 +117,24 @@ private slots:
             m_meldungen << m;
             return 0;
         });
-        m_plan = std::make_unique<Planmodul>(datenbank());
-        // As the body calculators do: target 2000, need 2500 kcal, 1.80 m, 80 kg.
-        m_plan->anthrouebergabe(2000);
-        m_plan->anthrouebergabe2(2500);
-        m_plan->anthrouebergabegroesse(1.80f);
-        m_plan->anthrouebergabegewicht(80);
+        {
+            // What the calculators kept at the last run.
+            Koerperwerte koerper;
+            koerper.setzen(koerperangaben());
+            QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+            QVERIFY(!koerper.sichern(einstellungen));
+        }
+        m_programm = std::make_unique<Programm>();
+        QCOMPARE(m_programm->koerper.bedarf(), 2500);
+        QCOMPARE(m_programm->koerper.ziel(), 2000);
+        m_plan = m_programm->modul.get();
         m_plan->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_plan->planfenster()));
     }
 
     void leererPlanNachDemStart() {
         QCOMPARE(text("Kalorienbedarf"), QStringLiteral("2.500"));
+        QCOMPARE(text("Kalorienziel"), QStringLiteral("2.000"));
         QCOMPARE(text("Tage"), QStringLiteral("7"));
         QCOMPARE(text("gesamtkal"), QStringLiteral("0"));
         QCOMPARE(text("gesamtvitaminc"), QStringLiteral("0"));
@@ -103,7 +148,7 @@ private slots:
     }
 
     void eineTagesration() {
-        m_plan->nameimportvontoolbar(QStringLiteral("Tagesration"));
+        m_programm->plan.anhaengen(QStringLiteral("Tagesration"));
         QCOMPARE(text("gesamtkal"), QStringLiteral("100"));
         QCOMPARE(feld<WertungView>("gesamtkalview")->farbcode(), 3);
         QCOMPARE(feld<WertungView>("gesamtkalview")->wert(), 100.0);
@@ -131,7 +176,7 @@ private slots:
 
     // 215 kcal more, too much protein, fat and sodium, and the marks tie: 13 points.
     void einSalzheringDazu() {
-        m_plan->nameimportvontoolbar(QStringLiteral("Salzhering"));
+        m_programm->plan.anhaengen(QStringLiteral("Salzhering"));
         QCOMPARE(text("gesamtprotein"), QStringLiteral("120"));
         QCOMPARE(feld<WertungView>("gesamtproteinview")->farbcode(), 1);
         QCOMPARE(text("gesamtnatrium"), QStringLiteral("352,7"));
@@ -161,36 +206,52 @@ private slots:
         m_meldungen.clear();
     }
 
-    // The calculators hand their values to a plan of their own that is never shown; the plan
-    // window uses them from its next change on.
-    void neueKoerperwerteUeberEinenAnderenPlan() {
-        {
-            Planmodul rechnerplan(datenbank());
-            rechnerplan.anthrouebergabe(4000);
-            rechnerplan.anthrouebergabegewicht(90);
-        }
-        QCOMPARE(text("BMI"), QStringLiteral("24,69"));
-        QCOMPARE(text("gesamtprotein"), QStringLiteral("120"));
-        m_plan->nameimportvontoolbar(QStringLiteral("Salzhering"));
-        QCOMPARE(text("gesamtprotein"), QStringLiteral("60"));
+    // New body values show at once: the index, the need, the shares and the projection.
+    void neueKoerperwerteSofort() {
+        const QString protein = text("gesamtprotein");
+        m_programm->koerper.setzen(koerperangaben(90));
+        const Koerperwerte& k = m_programm->koerper;
         QCOMPARE(text("BMI"), QStringLiteral("27,78"));
+        QCOMPARE(text("Kalorienbedarf"), QLocale().toString(k.bedarf()));
+        QCOMPARE(text("Kalorienziel"), QLocale().toString(k.ziel()));
+        QVERIFY(k.bedarf() != 2500);
+        // 120 g of protein against a fifth of the new target.
+        QCOMPARE(text("gesamtprotein"),
+                 QLocale().toString(qint64(480 * 100 / qint64(double(k.ziel()) * 0.2))));
+        QVERIFY(text("gesamtprotein") != protein);
+        // The days stay and the change is projected from them with the new need.
+        const int tage = QLocale().toInt(text("Tage").section(QLocale().decimalPoint(), 0, 0));
+        const float aenderung = -(float(tage) * float(k.bedarf() - 2215) / 7000.0f);
+        QCOMPARE(text("Gewichtsverlust"), QLocale().toString(aenderung, 'f', 2));
         QCOMPARE(feld<GewichtsverlaufView>("gewichtview")->gewicht(), 90.f);
-        m_plan->anthrouebergabe(2000);
-        m_plan->anthrouebergabegewicht(80);
-        QCOMPARE(text("BMI"), QStringLiteral("24,69"));
+        QCOMPARE(feld<GewichtsverlaufView>("gewichtview")->kalorienbedarf(), k.bedarf());
+    }
+
+    // A restart with nothing edited: the owners read the same files and preferences, and the
+    // window shows the same numbers.
+    void nachDemNeustartDieselbenZahlen() {
+        QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+        QVERIFY(!m_programm->koerper.sichern(einstellungen));
+        Programm neu;
+        neu.modul->showWindow();
+        // Days are not kept; the restarted window starts at 7 as this one does after typing 7.
+        eingeben("Tage", QStringLiteral("7"));
+        for (const char* name : gezeigteZahlen)
+            QCOMPARE(text(name, neu.modul.get()), text(name));
     }
 
     void planLeeren() {
         entfernen(0);
         entfernen(0);
-        QCOMPARE(m_plan->PlanArray.size(), 0);
+        QCOMPARE(m_programm->plan.eintraege().size(), 0);
         QCOMPARE(text("gesamtkal"), QStringLiteral("0"));
         QCOMPARE(feld<WertungView>("gesamtkalview")->wert(), 0.0);
         QCOMPARE(feld<FaceView>("planbeurteilungfaceview")->entscheidungszahl(), 3);
         QCOMPARE(text("Kalorienerrechnet"), QStringLiteral("0"));
         QCOMPARE(text("Gewichtsverlust"), QStringLiteral("0,00"));
         QCOMPARE(text("BMIneu"), text("BMI"));
-        QCOMPARE(feld<GewichtsverlaufView>("gewichtview")->prognose()[4], 80.f);
+        QCOMPARE(feld<GewichtsverlaufView>("gewichtview")->prognose()[4],
+                 90.f); // the weight set last
         QVERIFY(m_meldungen.isEmpty());
     }
 };

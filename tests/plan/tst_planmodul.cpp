@@ -2,15 +2,20 @@
 // entries removed, and the plan coming back after a restart. Runs on a small database of its
 // own and in a home of its own.
 #include "Datenordner.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
+#include "Planauswertung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Plantabelle.h"
+#include "Tagesplan.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Ziehenundablegen.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -58,6 +63,36 @@ QByteArray inhalt(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The owners of one run, wired as the program does, and the plan window over them.
+struct Plan {
+    Lebensmittelbestand bestand;
+    Tagesplan plan;
+    Koerperwerte koerper;
+    std::unique_ptr<Planmodul> modul;
+
+    Plan() {
+        bestand.setzen(datenbank(), Lebensmittelspeicher::laden(eigeneDatei()).daten);
+        QObject::connect(&bestand, &Lebensmittelbestand::eigenesEntfernt, &plan,
+                         &Tagesplan::lebensmittelEntfernen);
+        if (const auto meldung = plan.laden())
+            Meldung::zeigen(nullptr, {QMessageBox::Warning, *meldung, QStringLiteral("x"), {}});
+        modul = std::make_unique<Planmodul>(bestand, plan, koerper);
+    }
+    QStringList namen() const {
+        QStringList n;
+        for (const Planeintrag& e : plan.eintraege())
+            n << e.schluessel;
+        return n;
+    }
+    QList<float> mengen() const {
+        QList<float> m;
+        for (const Planeintrag& e : plan.eintraege())
+            m << e.menge;
+        return m;
+    }
+    Planfenster* planfenster() const { return modul->planfenster(); }
+};
+
 } // namespace
 
 class Planmodultest : public QObject {
@@ -65,26 +100,28 @@ class Planmodultest : public QObject {
     QTemporaryDir m_home;
     QList<Meldung::Inhalt> m_meldungen;
 
-    static std::unique_ptr<Planmodul> neuerPlan() {
-        return std::make_unique<Planmodul>(datenbank());
-    }
-    static Planfenster& zeigen(Planmodul& p) {
-        p.showWindow();
+    static std::unique_ptr<Plan> neuerPlan() { return std::make_unique<Plan>(); }
+    static Planfenster& zeigen(Plan& p) {
+        p.modul->showWindow();
         auto& f = *p.planfenster();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&f)); }();
+        QAbstractItemModel* m = f.PlanTabelle->model();
+        if (!m->findChild<QAbstractItemModelTester*>())
+            new QAbstractItemModelTester(m, QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                         m);
         return f;
     }
     static int spalte(const char* kennung) {
         return int(Plantabelle::kennungen().indexOf(QLatin1String(kennung)));
     }
-    static QString zelle(Planmodul& p, int zeile, const char* kennung) {
+    static QString zelle(Plan& p, int zeile, const char* kennung) {
         return p.planfenster()
             ->PlanTabelle->model()
             ->index(zeile, spalte(kennung))
             .data()
             .toString();
     }
-    static void mengeEingeben(Planmodul& p, int zeile, const QString& text) {
+    static void mengeEingeben(Plan& p, int zeile, const QString& text) {
         QTableView* t = p.planfenster()->PlanTabelle;
         const QModelIndex i = t->model()->index(zeile, spalte("menge"));
         t->scrollTo(i);
@@ -98,9 +135,9 @@ class Planmodultest : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor);
     }
-    static void planAnlegen(Planmodul& p, const QStringList& namen) {
+    static void planAnlegen(Plan& p, const QStringList& namen) {
         for (const QString& n : namen)
-            p.nameimportvontoolbar(n);
+            p.plan.anhaengen(n);
     }
 
 private slots:
@@ -174,44 +211,61 @@ private slots:
         auto p = neuerPlan();
         planAnlegen(*p, vorher);
         for (int i = 0; i < vorher.size(); ++i)
-            QVERIFY(p->mengeAendern(i, QStringLiteral("250")));
+            QVERIFY(p->plan.mengeSetzen(i, 250.0f));
         QTableView* t = zeigen(*p).PlanTabelle;
 
         QVERIFY(ablegen(t, ablagepunkt(t, ort, zeile), name));
 
-        QCOMPARE(p->PlanArray, nachher);
+        QCOMPARE(p->namen(), nachher);
         const int neu = int(nachher.indexOf(name));
         QCOMPARE(zelle(*p, neu, "name"), name);
         QCOMPARE(zelle(*p, neu, "menge"), QStringLiteral("100"));
         for (int i = 0; i < nachher.size(); ++i)
-            QCOMPARE(p->mengenarray[i], i == neu ? 100.0f : 250.0f);
+            QCOMPARE(p->mengen()[i], i == neu ? 100.0f : 250.0f);
         const Lebensmittelverzeichnis gespeichert = gespeicherterPlan();
         QCOMPARE(QSet<QString>(gespeichert.keyBegin(), gespeichert.keyEnd()),
                  QSet<QString>(nachher.begin(), nachher.end()));
         QCOMPARE(gespeichert[name].kal(), 100.0f);
     }
 
-    void droppedTextThatNamesNoFoodIsAnEmptyEntry() {
+    // A food in no store (a text dropped, a foreign plan store) shows its key, marked, and the
+    // user is told once.
+    void entryOfAFoodInNoStoreShowsItsKeyMarked() {
         auto p = neuerPlan();
         QTableView* t = zeigen(*p).PlanTabelle;
         QVERIFY(ablegen(t, ablagepunkt(t, Ablageort::UnterDieLetzteZeile, 0), "Gibt es nicht"));
-        QCOMPARE(p->PlanArray, QStringList{"Gibt es nicht"});
-        QCOMPARE(zelle(*p, 0, "name"), QString());
+        QCOMPARE(p->namen(), QStringList{"Gibt es nicht"});
+        QCOMPARE(zelle(*p, 0, "name"), QStringLiteral("Gibt es nicht (unbekannt)"));
+        QVERIFY(!t->model()->index(0, spalte("name")).data(Qt::ToolTipRole).toString().isEmpty());
         QCOMPARE(zelle(*p, 0, "kal"), QStringLiteral("0,0"));
         QCOMPARE(zelle(*p, 0, "uebergewicht"), QString());
         QVERIFY(gespeicherterPlan().contains("Gibt es nicht"));
+        QTRY_COMPARE(m_meldungen.size(), 1);
+        QVERIFY(m_meldungen[0].informativ.contains("Gibt es nicht"));
+        p->plan.anhaengen("Apfel");
+        p->plan.mengeSetzen(0, 50);
+        QTest::qWait(0);
+        QCOMPARE(m_meldungen.size(), 1);
+    }
+
+    void tinyAmountShowsAsDecimals() {
+        auto p = neuerPlan();
+        planAnlegen(*p, {"Apfel"});
+        zeigen(*p);
+        QVERIFY(p->plan.mengeSetzen(0, 0.00001f));
+        QCOMPARE(zelle(*p, 0, "menge"), QStringLiteral("0,00001"));
     }
 
     void draggingARowOffAndBackMovesIt() {
         auto p = neuerPlan();
         planAnlegen(*p, {"Apfel", "Brot", "Milch"});
-        QVERIFY(p->mengeAendern(0, QStringLiteral("250")));
+        QVERIFY(p->plan.mengeSetzen(0, 250.0f));
         QTableView* t = zeigen(*p).PlanTabelle;
         const std::optional<QString> gezogen = ziehen(t, t->model()->index(0, spalte("kal")));
         QCOMPARE(gezogen, QStringLiteral("Apfel"));
         QVERIFY(ablegen(t, ablagepunkt(t, Ablageort::UnterDieLetzteZeile, 0), *gezogen));
-        QCOMPARE(p->PlanArray, (QStringList{"Brot", "Milch", "Apfel"}));
-        QCOMPARE(p->mengenarray.last(), 100.0f);
+        QCOMPARE(p->namen(), (QStringList{"Brot", "Milch", "Apfel"}));
+        QCOMPARE(p->mengen().last(), 100.0f);
     }
 
     void typedAmountScalesTheRowAndIsStored_data() {
@@ -229,7 +283,7 @@ private slots:
         planAnlegen(*p, {"Apfel", "Brot"});
         zeigen(*p);
         mengeEingeben(*p, 1, eingabe);
-        QCOMPARE(p->mengenarray, (QList<float>{100, menge}));
+        QCOMPARE(p->mengen(), (QList<float>{100, menge}));
         const QLocale l;
         const float faktor = menge / 100.0f;
         QCOMPARE(zelle(*p, 1, "kal"), l.toString(double(250.0f * faktor), 'f', 1));
@@ -261,13 +315,13 @@ private slots:
         QFETCH(QString, grund);
         auto p = neuerPlan();
         planAnlegen(*p, {"Apfel", "Brot"});
-        QVERIFY(p->mengeAendern(1, QStringLiteral("12,5")));
+        QVERIFY(p->plan.mengeSetzen(1, 12.5f));
         const QByteArray vorher = inhalt(planDatei());
         zeigen(*p);
         mengeEingeben(*p, 1, eingabe);
         QTRY_COMPARE(m_meldungen.size(), 1);
         QVERIFY2(m_meldungen[0].informativ.contains(grund), qPrintable(m_meldungen[0].informativ));
-        QCOMPARE(p->mengenarray[1], 12.5f);
+        QCOMPARE(p->mengen()[1], 12.5f);
         QCOMPARE(zelle(*p, 1, "menge"), QStringLiteral("12,5"));
         QCOMPARE(inhalt(planDatei()), vorher);
     }
@@ -277,12 +331,12 @@ private slots:
         planAnlegen(*p, {"Apfel", "Brot", "Milch"});
         Planfenster& f = zeigen(*p);
         QTest::mouseClick(f.Lebensmittelentfernen, Qt::LeftButton); // nothing selected
-        QCOMPARE(p->PlanArray.size(), 3);
+        QCOMPARE(p->namen().size(), 3);
         QTableView* t = f.PlanTabelle;
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
                           t->visualRect(t->model()->index(1, spalte("kal"))).center());
         QTest::mouseClick(f.Lebensmittelentfernen, Qt::LeftButton);
-        QCOMPARE(p->PlanArray, (QStringList{"Apfel", "Milch"}));
+        QCOMPARE(p->namen(), (QStringList{"Apfel", "Milch"}));
         QCOMPARE(t->model()->rowCount(), 2);
         QVERIFY(!gespeicherterPlan().contains("Brot"));
         QCOMPARE(gespeicherterPlan().size(), 2);
@@ -305,7 +359,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!editor);
-        QCOMPARE(p->PlanArray.size(), 3);
+        QCOMPARE(p->namen().size(), 3);
         QTest::keyClick(t, Qt::Key_Enter, Qt::KeypadModifier);
         editor = t->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
@@ -313,14 +367,14 @@ private slots:
         QTest::keyClicks(editor, "250");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor);
-        QCOMPARE(p->mengenarray, (QList<float>{100, 250, 100}));
+        QCOMPARE(p->mengen(), (QList<float>{100, 250, 100}));
 
         // Back in the table, Return opens nothing more; an arrow key and Del remove the row
         // above.
         QCOMPARE(QApplication::focusWidget(), t);
         QTest::keyClick(t, Qt::Key_Up);
         QTest::keyClick(t, Qt::Key_Delete);
-        QCOMPARE(p->PlanArray, (QStringList{"Brot", "Milch"}));
+        QCOMPARE(p->namen(), (QStringList{"Brot", "Milch"}));
         QVERIFY(!gespeicherterPlan().contains("Apfel"));
     }
 
@@ -350,7 +404,7 @@ private slots:
             Tastatur::druecken(w);
             QCOMPARE(QApplication::focusWidget(), w);
         }
-        QSignalSpy angefordert(p.get(), &Planmodul::druckenAngefordert);
+        QSignalSpy angefordert(p->modul.get(), &Planmodul::druckenAngefordert);
         Tastatur::druecken(f.druckenknopf);
         QTRY_COMPARE(angefordert.size(), 1);
 
@@ -364,12 +418,12 @@ private slots:
         {
             auto p = neuerPlan();
             planAnlegen(*p, {"zwieback", "Brot", "apfelmus"});
-            QVERIFY(p->mengeAendern(0, QStringLiteral("12,5")));
-            QVERIFY(p->mengeAendern(1, QStringLiteral("99.9")));
+            QVERIFY(p->plan.mengeSetzen(0, 12.5f));
+            QVERIFY(p->plan.mengeSetzen(1, 99.9f));
         }
         auto p = neuerPlan();
-        QCOMPARE(p->PlanArray, (QStringList{"apfelmus", "Brot", "zwieback"}));
-        QCOMPARE(p->mengenarray, (QList<float>{100, 99.9f, 12.5f}));
+        QCOMPARE(p->namen(), (QStringList{"apfelmus", "Brot", "zwieback"}));
+        QCOMPARE(p->mengen(), (QList<float>{100, 99.9f, 12.5f}));
         zeigen(*p);
         QCOMPARE(zelle(*p, 2, "menge"), QStringLiteral("12,5"));
         QCOMPARE(zelle(*p, 1, "menge"), QStringLiteral("99,9"));
@@ -393,7 +447,7 @@ private slots:
             f.write("kein Plan");
         }
         auto p = neuerPlan();
-        QVERIFY(p->PlanArray.isEmpty());
+        QVERIFY(p->namen().isEmpty());
         QCOMPARE(m_meldungen.size(), 1);
         const QStringList aufbewahrt =
             QDir(Datenordner::ordner())
@@ -404,32 +458,31 @@ private slots:
 
         auto zweiter = neuerPlan();
         QCOMPARE(m_meldungen.size(), 1);
-        p->nameimportvontoolbar("Apfel");
+        p->plan.anhaengen("Apfel");
         QCOMPARE(inhalt(Datenordner::ordner() + aufbewahrt[0]), QByteArray("kein Plan"));
         QCOMPARE(gespeicherterPlan().keys(), QStringList{"Apfel"});
     }
 
     void failedSaveIsShownAndKeepsThePlan() {
         auto p = neuerPlan();
-        p->nameimportvontoolbar("Apfel");
+        p->plan.anhaengen("Apfel");
         QVERIFY(QFile::remove(planDatei()));
         QVERIFY(QDir().mkpath(planDatei())); // a folder where the file belongs
-        p->nameimportvontoolbar("Brot");
+        p->plan.anhaengen("Brot");
         QTRY_COMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].icon, QMessageBox::Critical);
         QVERIFY(m_meldungen[0].informativ.contains(planDatei()));
-        QCOMPARE(p->PlanArray, (QStringList{"Apfel", "Brot"}));
-        QVERIFY(p->plansavedictionary.contains("Brot"));
+        QCOMPARE(p->namen(), (QStringList{"Apfel", "Brot"}));
     }
 
-    void ownFoodSavedAndDeletedThroughThePlan() {
+    void ownFoodSavedAndDeletedShowsAtOnce() {
         auto p = neuerPlan();
         planAnlegen(*p, {"Apfel", "Kuchen"});
-        Datenmodul kuchen =
-            testlebensmittel("Kuchen", {{Datenmodul::Kal, 300}}, {"-", "-", "0", "-"});
-        p->umschreibungMitName(kuchen);
+        Datenmodul kuchen = testlebensmittel(
+            "Kuchen", {{Datenmodul::Kal, 300}, {Datenmodul::Kh, 50}}, {"-", "-", "0", "-"});
+        QVERIFY(!p->bestand.eigenesSichern(kuchen));
         kuchen.setkal(350);
-        p->umschreibungMitName(kuchen);
+        QVERIFY(!p->bestand.eigenesSichern(kuchen));
         const Lebensmittelverzeichnis eigene = Lebensmittelspeicher::laden(eigeneDatei()).daten;
         QCOMPARE(eigene.keys(), (QStringList{"Kuchen", "zwieback"}));
         QCOMPARE(eigene["Kuchen"].kal(), 350.0f);
@@ -438,12 +491,15 @@ private slots:
         QCOMPARE(zelle(*p, 1, "kal"), QStringLiteral("350,0"));
 
         const QByteArray planVorher = inhalt(planDatei());
-        p->loeschenvonkundeneintraegen("zwieback"); // not in the plan
+        p->bestand.eigenesLoeschen("zwieback"); // not in the plan
         QCOMPARE(inhalt(planDatei()), planVorher);
-        QCOMPARE(p->PlanArray.size(), 2);
+        QCOMPARE(p->namen().size(), 2);
 
-        p->loeschenvonkundeneintraegen("Kuchen");
-        QCOMPARE(p->PlanArray, QStringList{"Apfel"});
+        QCOMPARE(p->modul->auswertung()->Kalorienerrechnet->text(), QStringLiteral("246"));
+        p->bestand.eigenesLoeschen("Kuchen");
+        QCOMPARE(p->namen(), QStringList{"Apfel"});
+        // Evaluated at once without it: 100 g of Apfel are 4 × 0,3 + 4 × 11,4 kcal.
+        QCOMPARE(p->modul->auswertung()->Kalorienerrechnet->text(), QStringLiteral("46"));
         QCOMPARE(p->planfenster()->PlanTabelle->model()->rowCount(), 1);
         QCOMPARE(gespeicherterPlan().keys(), QStringList{"Apfel"});
         QVERIFY(Lebensmittelspeicher::laden(eigeneDatei()).daten.isEmpty());
@@ -473,7 +529,7 @@ private slots:
     void printIsAskedForByButtonAndShortcut() {
         auto p = neuerPlan();
         Planfenster& f = zeigen(*p);
-        QSignalSpy angefordert(p.get(), &Planmodul::druckenAngefordert);
+        QSignalSpy angefordert(p->modul.get(), &Planmodul::druckenAngefordert);
         QTest::mouseClick(f.druckenknopf, Qt::LeftButton);
         QCOMPARE(angefordert.size(), 1);
         f.activateWindow();

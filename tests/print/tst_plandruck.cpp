@@ -4,13 +4,14 @@
 #include "AppController.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Pdfseiten.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Programmmenue.h"
-#include "Uebergabewerte.h"
 #include "Werkzeugleiste.h"
 
 #include <QAction>
@@ -64,17 +65,21 @@ private slots:
         m_c = std::make_unique<AppController>();
         m_c->fenster()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_c->fenster()));
-        // Body values as the calculators hand them over, then a plan of the first three foods of
-        // the database, opened from the toolbar.
-        Uebergabewerte::uebergabekal = 2100;
-        Uebergabewerte::uebergabekalunbereinigt = 2400;
-        Uebergabewerte::uebergabegewicht = 82;
-        Uebergabewerte::uebergabegroesse = 1.78f;
+        // A plan of the first three foods of the database, opened from the toolbar, and body
+        // values as the calculators set them: 82 kg at light work, a target of 2164 kcal.
         werkzeug("plan1");
         QVERIFY(m_c->planmodul);
+        Koerperangaben koerper;
+        koerper.gewicht = 82;
+        koerper.groesse = 1.78f;
+        m_c->koerperwerte()->setzen(koerper);
+        QCOMPARE(m_c->koerperwerte()->ziel(), 2164);
+        // The printed target is the one the window shows.
+        QCOMPARE(planfenster().findChild<QLineEdit*>("Kalorienziel")->text(),
+                 QLocale().toString(2164));
         for (int i = 0; i < 3; ++i)
-            plan().nameimportvontoolbar(m_c->Array[i]);
-        plan().mengeAendern(1, QStringLiteral("250"));
+            m_c->tagesplan()->anhaengen(m_c->Array[i]);
+        m_c->tagesplan()->mengeSetzen(1, 250);
         QVERIFY(QTest::qWaitForWindowExposed(&planfenster()));
     }
 
@@ -96,11 +101,11 @@ private slots:
         QTest::addColumn<bool>("liste");
         QTest::addColumn<QString>("erkennbar");
         QTest::addColumn<QString>("nicht");
-        QTest::newRow("Einfache Liste") << 0 << true << "Soll 2100 kcal"
+        QTest::newRow("Einfache Liste") << 0 << true << "Soll 2164 kcal"
                                         << "VitB6";
         QTest::newRow("Detaillierte Liste") << 1 << true << "VitB6"
                                             << "Soll";
-        QTest::newRow("Grafische Darstellung") << 2 << false << QString() << "Soll 2100";
+        QTest::newRow("Grafische Darstellung") << 2 << false << QString() << "Soll 2164";
     }
 
     void druckenknopf() {
@@ -123,17 +128,18 @@ private slots:
         // evaluation area shows.
         if (liste) {
             for (int i = 0; i < 3; ++i)
-                QVERIFY2(s[0].contains(lokalisiert(plan().PlanArray[i]) + QStringLiteral(" ") +
-                                       QString::number(int(plan().mengenarray[i])) +
+                QVERIFY2(s[0].contains(lokalisiert(plannamen(*m_c->tagesplan())[i]) +
+                                       QStringLiteral(" ") +
+                                       QString::number(int(planmengen(*m_c->tagesplan())[i])) +
                                        QStringLiteral(" gr")),
-                         qPrintable(plan().PlanArray[i]));
+                         qPrintable(plannamen(*m_c->tagesplan())[i]));
         } else {
             const QTabWidget* box = planfenster().boxinhalt;
             QVERIFY(box->count() > 0);
             for (int i = 0; i < box->count(); ++i)
                 QVERIFY(s[0].contains(box->tabText(i)));
         }
-        QCOMPARE(plan().mengenarray[1], 250.f);
+        QCOMPARE(planmengen(*m_c->tagesplan())[1], 250.f);
     }
 
     void strgPImPlanfenster() {

@@ -4,7 +4,7 @@
 #include "Importinstallation.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
-#include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Reste.h"
 #include "Speicherstaende.h"
 
@@ -25,16 +25,16 @@ int main(int argc, char** argv) {
     });
     // What the program does at start after a kill.
     Reste::entfernen();
-    std::unique_ptr<Planmodul> plan;
+    std::unique_ptr<Planprogramm> plan;
     if (speicher == "plan")
-        plan = std::make_unique<Planmodul>(Speicherstaende::planDatenbank());
+        plan = std::make_unique<Planprogramm>(Speicherstaende::planDatenbank());
     QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
     for (qint64 i = erste;; ++i) {
         bool gesichert = true;
         if (speicher == "eigene") {
             gesichert = !Lebensmittelspeicher::eigeneSpeichern(Speicherstaende::eigene(i));
         } else if (speicher == "plan") {
-            gesichert = plan->mengeAendern(0, QString::number(Speicherstaende::planMenge(i)));
+            gesichert = plan->plan.mengeSetzen(0, float(Speicherstaende::planMenge(i)));
         } else if (speicher == "import") {
             gesichert = !Importinstallation::einrichten(Speicherstaende::importDaten(i),
                                                         Speicherstaende::importNamen(i));

@@ -3,14 +3,13 @@
 // the other stores, and starts the next time without a word.
 #include "AnthroController.h"
 #include "AppController.h"
-#include "Programm.h"
 #include "ArchiveWriter.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
-#include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Testdaten.h"
 #include "Testheim.h"
 
@@ -113,14 +112,12 @@ class BeschaedigterStarttest : public QObject {
         int datenbank = 0;
     };
     Stand starten() {
-        Programm programm_c;
-        AppController& c = programm_c.browser();
+        AppController c;
         c.Planmoduloeffnen();
-        auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
-        const AnthroController rechner(plan); // reads the preferences
-        return {programm_c.lebensmittel().eigeneliste(), plan->PlanArray,
-                programm_c.lebensmittel().datenbank().contains(QStringLiteral("Apfel")) && programm_c.lebensmittel().datenbank().size() == 5,
-                int(programm_c.lebensmittel().datenbank().size())};
+        const AnthroController rechner; // reads the preferences
+        return {c.KundenArray, plannamen(*c.tagesplan()),
+                c.Dictionary.contains(QStringLiteral("Apfel")) && c.Dictionary.size() == 5,
+                int(c.Dictionary.size())};
     }
 
 private slots:
@@ -177,10 +174,15 @@ private slots:
 
         const Stand erster = starten();
         const bool nachsichtig = speicher == Speicher::Namen || speicher == Speicher::Einstellungen;
+        // A plan record with a value that is no number costs that entry alone.
+        const bool eintragsweise = speicher == Speicher::Plan &&
+                                   (schaden == Schaden::NaN || schaden == Schaden::Unendlich);
         QCOMPARE(m_meldungen.size(), nachsichtig ? 0 : 1);
         // Nothing else is lost.
         QCOMPARE(erster.eigene, speicher == Speicher::Eigene ? QStringList() : guteEigene.keys());
-        QCOMPARE(erster.plan, speicher == Speicher::Plan ? QStringList() : guterPlan.keys());
+        QCOMPARE(erster.plan, eintragsweise                ? guterPlan.keys().mid(1)
+                              : speicher == Speicher::Plan ? QStringList()
+                                                           : guterPlan.keys());
         QCOMPARE(erster.importiert, speicher != Speicher::Import);
         if (speicher == Speicher::Import)
             QVERIFY(erster.datenbank > 100); // the built-in foods
@@ -201,7 +203,8 @@ private slots:
             QCOMPARE(QFileInfo(datei).size(), 100 * 1024 * 1024);
         else
             QCOMPARE(inhalt(datei), bytes);
-        QVERIFY(!QFile::exists(pfad(speicher)));
+        // Where entries were read, the file holds them now.
+        QCOMPARE(QFile::exists(pfad(speicher)), eintragsweise);
 
         const Stand zweiter = starten();
         QCOMPARE(m_meldungen.size(), 1);
@@ -223,10 +226,9 @@ private slots:
         QVERIFY(schreibe(pfad(speicher), "kein Archiv"));
         if (!heim.schreibschuetzen(Datenordner::ordner()))
             QSKIP("The folder cannot be made read-only here (root without mount).");
-        Programm programm_c;
-        AppController& c = programm_c.browser();
+        AppController c;
         c.Planmoduloeffnen();
-        auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
+        Tagesplan* plan = c.tagesplan();
         QCOMPARE(m_meldungen.size(), 1);
         const QString meldung = m_meldungen[0].text + m_meldungen[0].informativ;
         QVERIFY2(meldung.contains(pfad(speicher)), qPrintable(meldung));
@@ -235,10 +237,10 @@ private slots:
         heim.schreibschutzAufheben();
         if (speicher == Speicher::Eigene) {
             eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
-            QVERIFY(programm_c.lebensmittel().eigene().contains(QStringLiteral("Neues")));
+            QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
         } else {
-            plan->nameimportvontoolbar(QStringLiteral("Brot"));
-            QCOMPARE(plan->PlanArray, QStringList{QStringLiteral("Brot")});
+            plan->anhaengen(c.Array.front());
+            QCOMPARE(plannamen(*plan), QStringList{c.Array.front()});
         }
         QTRY_COMPARE(m_meldungen.size(), 2);
         QVERIFY2(m_meldungen[1].informativ.contains(pfad(speicher)),

@@ -10,12 +10,14 @@
 #include "Importinstallation.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
+#include "Mengeneingabe.h"
 #include "Planfenster.h"
-#include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Testdaten.h"
 #include "Testheim.h"
 
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTest>
@@ -92,10 +94,12 @@ private slots:
         QRandomGenerator zufall(seed);
         Modell modell;
         auto browser = std::make_unique<AppController>();
-        Planmodul* plan = nullptr;
+        Planmodul* fenster = nullptr;
+        Tagesplan* plan = nullptr;
         auto planHolen = [&] {
             browser->Planmoduloeffnen();
-            plan = dynamic_cast<Planmodul*>(browser->planmodul);
+            fenster = browser->planmodul;
+            plan = browser->tagesplan();
         };
         planHolen();
 
@@ -106,15 +110,15 @@ private slots:
             QCOMPARE(browser->KundenDictionary.keys(), modell.eigene.keys());
             for (auto it = modell.eigene.cbegin(); it != modell.eigene.cend(); ++it)
                 QCOMPARE(browser->KundenDictionary[it.key()].kal(), it.value());
-            QCOMPARE(plan->KundenDictionary.keys(), modell.eigene.keys());
+            QCOMPARE(browser->planbestand()->eigene().keys(), modell.eigene.keys());
             QStringList namen;
             QList<float> mengen;
             for (const auto& e : std::as_const(modell.plan)) {
                 namen << e.first;
                 mengen << e.second;
             }
-            QCOMPARE(plan->PlanArray, namen);
-            QCOMPARE(plan->mengenarray, mengen);
+            QCOMPARE(plannamen(*plan), namen);
+            QCOMPARE(planmengen(*plan), mengen);
         };
 
         for (int n = 0; n < operationen(); ++n) {
@@ -124,7 +128,7 @@ private slots:
                 const QString name = alleNamen[zufall.bounded(int(alleNamen.size()))];
                 const int zeile = zufall.bounded(int(modell.plan.size()) + 1);
                 schritt = QStringLiteral("drop %1 at %2").arg(name).arg(zeile);
-                plan->hinzufuegen(name, zeile);
+                plan->einfuegen(name, zeile);
                 const qsizetype frueher = modell.imPlan(name);
                 modell.plan.insert(zeile, {name, 100.0f});
                 if (frueher >= 0)
@@ -132,7 +136,7 @@ private slots:
             } else if (art < 30) {
                 const QString name = alleNamen[zufall.bounded(int(alleNamen.size()))];
                 schritt = QStringLiteral("toolbar %1").arg(name);
-                plan->nameimportvontoolbar(name);
+                plan->anhaengen(name);
                 if (const qsizetype frueher = modell.imPlan(name); frueher >= 0)
                     modell.plan.removeAt(frueher);
                 modell.plan.append({name, 100.0f});
@@ -141,13 +145,13 @@ private slots:
                 const double menge = zufall.bounded(1000000) / 10.0;
                 const QString text = QString::number(menge, 'f', 1).replace(u'.', u',');
                 schritt = QStringLiteral("amount %1 in row %2").arg(text).arg(zeile);
-                QVERIFY(plan->mengeAendern(zeile, text));
+                QVERIFY(plan->mengeSetzen(zeile, std::get<float>(Mengeneingabe::lesen(text))));
                 modell.plan[zeile].second = float(menge);
             } else if (art < 55 && !modell.plan.isEmpty()) {
                 const int zeile = zufall.bounded(int(modell.plan.size()));
                 schritt = QStringLiteral("remove row %1").arg(zeile);
-                plan->planfenster()->PlanTabelle->selectRow(zeile);
-                plan->Lebensmittelentfernen();
+                fenster->planfenster()->PlanTabelle->selectRow(zeile);
+                fenster->planfenster()->Lebensmittelentfernen->click();
                 modell.plan.removeAt(zeile);
             } else if (art < 75) {
                 const QString name = eigeneNamen[zufall.bounded(int(eigeneNamen.size()))];

@@ -9,7 +9,7 @@
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
-#include "Planmodul.h"
+#include "Planprogramm.h"
 #include "Rechnerfenster.h"
 #include "SchweizerImport.h"
 #include "Testdaten.h"
@@ -120,12 +120,12 @@ private slots:
             gesichert[d] = inhalt(d);
 
         std::unique_ptr<AppController> browser;
-        std::unique_ptr<Planmodul> plan;
+        std::unique_ptr<Planprogramm> plan;
         std::unique_ptr<AnthroController> rechner;
         if (speicher == Speicher::Eigene)
             browser = std::make_unique<AppController>();
         if (speicher == Speicher::Plan)
-            plan = std::make_unique<Planmodul>(datenbank());
+            plan = std::make_unique<Planprogramm>(datenbank());
         if (speicher == Speicher::Einstellungen)
             rechner = std::make_unique<AnthroController>();
         QCOMPARE(m_meldungen.size(), 0);
@@ -163,11 +163,11 @@ private slots:
             QCOMPARE(browser->KundenDictionary.size(), vorher.size() + 1);
             break;
         case Speicher::Plan:
-            plan->nameimportvontoolbar(QStringLiteral("Brot"));
+            plan->plan.anhaengen(QStringLiteral("Brot"));
             QTRY_COMPARE(m_meldungen.size(), 1);
             gemeldet = m_meldungen[0].informativ;
-            QCOMPARE(plan->PlanArray, (QStringList{"Apfel", "Brot"}));
-            QCOMPARE(plan->mengenarray, (QList<float>{150, 100}));
+            QCOMPARE(plannamen(plan->plan), (QStringList{"Apfel", "Brot"}));
+            QCOMPARE(planmengen(plan->plan), (QList<float>{150, 100}));
             break;
         case Speicher::Import:
             try {

@@ -2,12 +2,18 @@
 // then the evaluation area with each of its pages. Writes PNGs into a folder, for the
 // documentation: tafelrat-planfenster <folder>
 #include "Bildausgabe.h"
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
+#include "Mengeneingabe.h"
+#include "Planauswertung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Tagesplan.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -51,23 +57,32 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
-    Planmodul plan(std::move(db.daten));
-    // A woman of 1.68 m and 72 kg who needs 2300 kcal a day and aims at 2000.
-    plan.anthrouebergabe(2000);
-    plan.anthrouebergabe2(2300);
-    plan.anthrouebergabegroesse(1.68f);
-    plan.anthrouebergabegewicht(72);
+    Lebensmittelbestand bestand;
+    bestand.setzen(std::move(db.daten));
+    Tagesplan tag;
+    Koerperwerte koerper;
+    // A woman of 1.68 m and 72 kg, of moderate work, who aims at a fifth less than her need.
+    Koerperangaben angaben;
+    angaben.geschlecht = Geschlecht::Frau;
+    angaben.groesse = 1.68f;
+    angaben.gewicht = 72;
+    angaben.arbeit = Arbeit::Mittelschwer;
+    angaben.reduktion = true;
+    koerper.setzen(angaben);
+    Planmodul plan(bestand, tag, koerper);
     plan.showWindow();
     for (const Eintrag& e : tagesplan) {
         const QString name = QString::fromUtf8(e.name);
-        if (!plan.lebensmittel(name)) {
+        if (!bestand.lebensmittel(name)) {
             QTextStream(stderr) << "not in the database: " << name << "\n";
             return 1;
         }
-        plan.nameimportvontoolbar(name);
-        plan.mengeAendern(int(plan.PlanArray.size()) - 1, QString::fromLatin1(e.gramm));
+        tag.anhaengen(name);
+        tag.mengeSetzen(int(tag.eintraege().size()) - 1,
+                        std::get<float>(Mengeneingabe::lesen(QString::fromLatin1(e.gramm))));
     }
-    plan.tageberechnen(-2);
+    plan.auswertung()->Wunschaenderung->setText(QStringLiteral("-2"));
+    emit plan.auswertung()->Wunschaenderung->editingFinished();
 
     Planfenster& fenster = *plan.planfenster();
     fenster.resize(1100, 760);

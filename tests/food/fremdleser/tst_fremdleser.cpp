@@ -2,7 +2,7 @@
 // independent typedstream reader.
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
-#include "Planmodul.h"
+#include "Tagesplan.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -98,10 +98,10 @@ private slots:
     void planStoreReadsTheSame() {
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        Planmodul plan(Lebensmittelverzeichnis{});
-        plan.nameimportvontoolbar(QStringLiteral("Äpfel, getrocknet"));
-        plan.nameimportvontoolbar(QStringLiteral("brot"));
-        QVERIFY(plan.mengeAendern(1, QStringLiteral("12,5")));
+        Tagesplan plan;
+        plan.anhaengen(QStringLiteral("Äpfel, getrocknet"));
+        plan.anhaengen(QStringLiteral("brot"));
+        QVERIFY(plan.mengeSetzen(1, 12.5f));
 
         QStringList expected; // in the order of the keys' code points, as written
         for (const auto& [name, menge] :
