@@ -2,7 +2,10 @@
 #include "AppController.h"
 #include "Befehlszeile.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
+#include "Koerperwerteuebergabe.h"
 #include "Lokalisierung.h"
+#include "Meldung.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
 #include "Startmessung.h"
@@ -12,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
+#include <QTimer>
 
 #include <optional>
 
@@ -81,10 +86,32 @@ int main(int argc, char** argv) {
 
     AppController controller;
     Programmmenue menue(controller);
-    // The body calculators start with the program, so the plan has the body values at once.
-    AnthroController rechner;
+    // The body values come first, so the plan has them at once.
+    Koerperwerte koerper;
+    QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+    const std::optional<QString> koerpermeldung = koerper.laden(einstellungen);
+    // Until the plan reads Koerperwerte itself it takes them through its process-wide values.
+    const auto planUebergeben = [&koerper] {
+        Koerperwerteuebergabe plan;
+        plan.anthrouebergabe(koerper.ziel());
+        plan.anthrouebergabe2(koerper.bedarf());
+        plan.anthrouebergabegewicht(koerper.angaben().gewicht);
+        plan.anthrouebergabegroesse(koerper.angaben().groesse);
+    };
+    planUebergeben();
+    QObject::connect(&koerper, &Koerperwerte::geaendert, planUebergeben);
+    AnthroController rechner(koerper);
     rechnerInsMenue(controller.fenster()->menuBar(), rechner);
     Startmessung::beobachten(*controller.fenster());
     controller.fenster()->show();
+    if (koerpermeldung)
+        QTimer::singleShot(0, controller.fenster(), [&] {
+            Meldung::zeigen(controller.fenster(),
+                            {QMessageBox::Warning,
+                             QCoreApplication::translate("Tafelrat",
+                                                         "Die Körperwerte wurden nicht gelesen."),
+                             *koerpermeldung,
+                             {}});
+        });
     return app.exec();
 }
