@@ -4,6 +4,7 @@
 #include "Energiebedarf.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
+#include "Ganzzahl.h"
 #include "Koerpermasse.h"
 #include "Koerperwerte.h"
 #include "Lokalisierung.h"
@@ -144,8 +145,8 @@ void AnthroController::verbinden() {
     connect(f.alkohol, &QComboBox::textActivated, this, &AnthroController::welcheralkohol);
     connect(f.alkohol->lineEdit(), &QLineEdit::returnPressed, this,
             &AnthroController::welcheralkohol);
-    auto* getraenkewahl =
-        new Namenswahl(f.alkohol, [](const QString& name) { return Alkohol::gehalt(name).has_value(); });
+    auto* getraenkewahl = new Namenswahl(
+        f.alkohol, [](const QString& name) { return Alkohol::gehalt(name).has_value(); });
     connect(getraenkewahl, &Namenswahl::gewaehlt, this, &AnthroController::welcheralkohol);
     connect(f.zieher, &FloatSlider::floatValueChanged, this,
             [this] { wievielalkohol(m_fenster->zieher->intValue()); });
@@ -195,7 +196,7 @@ void AnthroController::anzeigen() {
     f.groessen->setFloatValue(k.groesse);
     f.hueftn->setFloatValue(k.huefte);
     f.taillen->setFloatValue(k.taille);
-    const QList<Zahlfeld*> massfelder = {f.gewicht,       f.gewichtbmi,  f.groesse,  f.hueftumfang,
+    const QList<Zahlfeld*> massfelder = {f.gewicht,       f.gewichtbmi,  f.groesse,   f.hueftumfang,
                                          f.taillenumfang, f.resultatbmi, f.resultatwh};
     const bool frei = offen(k);
     if (frei) {
@@ -258,7 +259,10 @@ void AnthroController::anzeigen() {
     f.sportstunden->setText(m_sportGewaehlt || !k.sport.isEmpty()
                                 ? stundentext(k.sportstunden)
                                 : QCoreApplication::translate("Tafelrat", "Zeit(h)"));
-    f.resultatsportkal->setIntValue(Sport::energie(k.sportkalProStunde, k.sportstunden));
+    // A sport just chosen counts the whole hours the slider stands at, as the need does.
+    f.resultatsportkal->setIntValue(m_ganzeStunden
+                                        ? k.sportkalProStunde * abschneiden(k.sportstunden)
+                                        : Sport::energie(k.sportkalProStunde, k.sportstunden));
 
     alkoholZeigen();
     if (m_gesichterZeigen) {
@@ -312,7 +316,9 @@ void AnthroController::metrik(bool metrisch) {
 void AnthroController::geschlecht(int tag) {
     if (tag != 0 && tag != 1)
         return;
-    aendern([tag](Koerperangaben& k) { k.geschlecht = tag == 0 ? Geschlecht::Mann : Geschlecht::Frau; });
+    aendern([tag](Koerperangaben& k) {
+        k.geschlecht = tag == 0 ? Geschlecht::Mann : Geschlecht::Frau;
+    });
     grammfaerben(true);
 }
 
@@ -389,6 +395,7 @@ void AnthroController::grammfaerben(bool gruen) {
 
 void AnthroController::welchersport(const QString& name) {
     m_sportGewaehlt = true;
+    m_ganzeStunden = true;
     const std::optional<Sport::Sportart> sport = Sport::sportart(name);
     aendern([&name, &sport](Koerperangaben& k) {
         if (name.isEmpty()) {
@@ -403,5 +410,6 @@ void AnthroController::welchersport(const QString& name) {
 }
 
 void AnthroController::wievielsport(float stunden) {
+    m_ganzeStunden = false;
     aendern([stunden](Koerperangaben& k) { k.sportstunden = stunden; });
 }

@@ -71,6 +71,8 @@ private:
     int m_ml = 0;
     // Whether a sport was chosen in this run; before, the hours read "Zeit(h)".
     bool m_sportGewaehlt = false;
+    // Since a sport was chosen and until the hours are moved, its energy counts whole hours.
+    bool m_ganzeStunden = false;
     // The age gate leaves the faces as they are.
     bool m_gesichterZeigen = true;
 };

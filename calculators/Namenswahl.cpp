@@ -1,8 +1,6 @@
 #include "Namenswahl.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -25,8 +23,6 @@ bool Namenswahl::eventFilter(QObject* objekt, QEvent* event) {
         getippt.truncate(zeile->selectionStart());
     if (!m_bekannt(getippt))
         return false;
-    if (QCompleter* vervollstaendigung = m_box->completer())
-        vervollstaendigung->popup()->hide();
     const int zeilennummer = m_box->findText(getippt, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (zeilennummer >= 0)
         m_box->setCurrentIndex(zeilennummer);

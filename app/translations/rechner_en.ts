@@ -40,5 +40,14 @@
     <message><source>Verbrauch (kcal)</source><translation>Energy used (kcal)</translation></message>
     <message><source>Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.</source><translation>The energy used in whole hours is added to the energy need.</translation></message>
     <message><source>&amp;Körperrechner</source><translation>&amp;Body Calculator</translation></message>
+    <message><source>Größe in Metern, etwa 1,78. Eine Zahl über 3 gilt als Zentimeter: 178 ist 1,78 m.</source><translation>Height in metres, such as 1.78. A number above 3 counts as centimetres: 178 is 1.78 m.</translation></message>
+    <message><source>Jahre</source><translation>years</translation></message>
+    <message><source>Mann</source><translation>Man</translation></message>
+    <message><source>Frau</source><translation>Woman</translation></message>
+    <message><source>„%1“ ist keine Zahl: erlaubt sind Ziffern mit einem Komma oder Punkt.</source><translation>“%1” is no number: digits with one decimal comma or point are allowed.</translation></message>
+    <message><source>Erlaubt sind %1 bis %2 %3.</source><translation>Allowed are %1 to %2 %3.</translation></message>
+    <message><source>Nur ganze Zahlen. %1</source><translation>Whole numbers only. %1</translation></message>
+    <message><source>Die Körperwerte wurden nicht gelesen.</source><translation>The body values were not read.</translation></message>
+    <message><source>Einige Körperwerte in den Einstellungen sind keine gültigen Zahlen (%1); es gelten die Startwerte.</source><translation>Some body values in the preferences are no valid numbers (%1); the starting values are used.</translation></message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
+#include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Planfenster.h"
@@ -91,7 +92,8 @@ private slots:
     void everyShownTextIsEnglish() {
         AppController c;
         Programmmenue menue(c);
-        AnthroController rechner;
+        Koerperwerte koerper;
+        AnthroController rechner(koerper);
         rechnerInsMenue(c.fenster()->menuBar(), rechner);
         Hauptfenster& f = *c.fenster();
         f.show();

@@ -6,6 +6,7 @@
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
+#include "Koerperwerte.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -89,7 +90,8 @@ private slots:
         AppController c;
         Programmmenue menue(c);
         // The calculators add their entry as the program does.
-        AnthroController rechner;
+        Koerperwerte koerper;
+        AnthroController rechner(koerper);
         rechnerInsMenue(c.fenster()->menuBar(), rechner);
         QCOMPARE(aktion(c, "koerperrechner")->parent(),
                  c.fenster()->findChild<QMenu*>(QStringLiteral("fenstermenue")));

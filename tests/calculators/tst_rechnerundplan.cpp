@@ -4,6 +4,8 @@
 #include "AnthroController.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
+#include "Koerperwerte.h"
+#include "Koerperwerteuebergabe.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -56,7 +58,18 @@ private slots:
     }
 
     void gewichtsreglerErreichtDieProzenteDesPlans() {
-        AnthroController rechner;
+        Koerperwerte koerper;
+        // As the program hands them over until the plan reads Koerperwerte itself.
+        const auto uebergeben = [&koerper] {
+            Koerperwerteuebergabe uebergabe;
+            uebergabe.anthrouebergabe(koerper.ziel());
+            uebergabe.anthrouebergabe2(koerper.bedarf());
+            uebergabe.anthrouebergabegewicht(koerper.angaben().gewicht);
+            uebergabe.anthrouebergabegroesse(koerper.angaben().groesse);
+        };
+        uebergeben();
+        connect(&koerper, &Koerperwerte::geaendert, this, uebergeben);
+        AnthroController rechner(koerper);
         Planmodul plan(datenbank());
         plan.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(plan.planfenster()));

@@ -6,6 +6,7 @@
 #include "ArchiveWriter.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
@@ -115,7 +116,10 @@ class BeschaedigterStarttest : public QObject {
         AppController c;
         c.Planmoduloeffnen();
         auto* plan = dynamic_cast<Planmodul*>(c.planmodul);
-        const AnthroController rechner(plan); // reads the preferences
+        Koerperwerte koerper;
+        QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+        koerper.laden(einstellungen); // reads the preferences
+        const AnthroController rechner(koerper);
         return {c.KundenArray, plan->PlanArray,
                 c.Dictionary.contains(QStringLiteral("Apfel")) && c.Dictionary.size() == 5,
                 int(c.Dictionary.size())};

@@ -6,6 +6,7 @@
 #include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
@@ -121,13 +122,14 @@ private slots:
 
         std::unique_ptr<AppController> browser;
         std::unique_ptr<Planmodul> plan;
+        Koerperwerte koerper;
         std::unique_ptr<AnthroController> rechner;
         if (speicher == Speicher::Eigene)
             browser = std::make_unique<AppController>();
         if (speicher == Speicher::Plan)
             plan = std::make_unique<Planmodul>(datenbank());
         if (speicher == Speicher::Einstellungen)
-            rechner = std::make_unique<AnthroController>();
+            rechner = std::make_unique<AnthroController>(koerper);
         QCOMPARE(m_meldungen.size(), 0);
 
         switch (fehler) {
@@ -179,11 +181,13 @@ private slots:
             break;
         case Speicher::Einstellungen:
             rechner->slidergewicht(80);
+            rechner->sichern();
             QCOMPARE(m_meldungen.size(), 1);
             gemeldet = m_meldungen[0].informativ;
             QCOMPARE(rechner->fenster()->gewicht->floatValue(), 80.0f);
             // Moved again, it is not told again.
             rechner->slidergewicht(81);
+            rechner->sichern();
             QCOMPARE(m_meldungen.size(), 1);
             break;
         }
@@ -227,6 +231,7 @@ private slots:
         }
         if (rechner) {
             rechner->slidergewicht(82);
+            rechner->sichern();
             QVERIFY(inhalt(dateien(speicher)[0]).contains("Gewicht=82"));
         }
     }
