@@ -89,12 +89,21 @@ std::optional<float> Zahlfeld::lesen(QString& warum) const {
     return float(wert);
 }
 
-// Told while typing, so that a key that makes no number is seen at once.
+// A text that cannot become a number is told while typing, so that a wrong key is seen at once;
+// the range is told when the value is taken.
 void Zahlfeld::pruefen() {
+    const QString t = text().trimmed();
+    const bool anfang = t.isEmpty() || t == u"-" || t == u"+" || t == u"," || t == u".";
+    if (anfang || eingabezahl(t)) {
+        if (m_ungueltig) {
+            markieren(false);
+            emit hinweis(QString());
+        }
+        return;
+    }
     QString warum;
-    const bool unfertig = text().trimmed().isEmpty();
-    const bool gut = unfertig || lesen(warum);
-    markieren(!gut);
+    lesen(warum);
+    markieren(true);
     emit hinweis(warum);
 }
 

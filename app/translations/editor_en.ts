@@ -38,5 +38,11 @@
     <message><source>ok</source><translation>OK</translation></message>
     <message><source>Achtung !  Sie koennen nur eigene Lebensmittel loeschen !</source><translation>Attention! You can delete only foods of your own!</translation></message>
     <message><source>Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus </source><translation>Please first choose one of your own foods to delete.</translation></message>
+    <message><source>Im Feld „%1“ steht eine negative Zahl.</source><translation>The field “%1” holds a negative number.</translation></message>
+    <message><source>Es wurde nichts gesichert.</source><translation>Nothing was saved.</translation></message>
+    <message><source>Der Wert im Feld „%1“ ist mehr, als 100 g eines Lebensmittels haben können.</source><translation>The value in the field “%1” is more than 100 g of a food can have.</translation></message>
+    <message><source>Trotzdem sichern?</source><translation>Save anyway?</translation></message>
+    <message><source>Sichern</source><translation>Save</translation></message>
+    <message><source>Abbrechen</source><translation>Cancel</translation></message>
 </context>
 </TS>

@@ -300,6 +300,23 @@ private slots:
         QCOMPARE(zeile->text(), QString());
     }
 
+    // A key that cannot be part of a number is shown at once, not dropped.
+    void falscheTasteWirdSofortGezeigt() {
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        f.gewicht->setFocus();
+        f.gewicht->selectAll();
+        QTest::keyClicks(f.gewicht, QStringLiteral("8x"));
+        QCOMPARE(f.gewicht->text(), QStringLiteral("8x"));
+        QVERIFY(f.gewicht->ungueltig());
+        QVERIFY(f.masshinweis->text().contains(QStringLiteral("keine Zahl")));
+        QTest::keyClick(f.gewicht, Qt::Key_Backspace);
+        QVERIFY(!f.gewicht->ungueltig());
+        QCOMPARE(f.masshinweis->text(), QString());
+        QCOMPARE(koerper.angaben().gewicht, 80.0f);
+    }
+
     void groessenfeldSagtWieEsLiest() {
         Koerperwerte koerper;
         AnthroController c(koerper);
