@@ -106,12 +106,12 @@ int main(int argc, char** argv) {
     controller.fenster()->show();
     if (koerpermeldung)
         QTimer::singleShot(0, controller.fenster(), [&] {
-            Meldung::zeigen(controller.fenster(),
-                            {QMessageBox::Warning,
-                             QCoreApplication::translate("Tafelrat",
-                                                         "Die Körperwerte wurden nicht gelesen."),
-                             *koerpermeldung,
-                             {}});
+            Meldung::zeigen(
+                controller.fenster(),
+                {QMessageBox::Warning,
+                 QCoreApplication::translate("Tafelrat", "Die Körperwerte wurden nicht gelesen."),
+                 *koerpermeldung,
+                 {}});
         });
     return app.exec();
 }
