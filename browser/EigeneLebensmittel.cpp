@@ -56,32 +56,57 @@ Formularfelder anzeigefelder(Hauptfenster& f) {
 // Tells the user why a form gives no food and puts the cursor where the fault is.
 void fehlerMelden(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder) {
     QLineEdit* feld = felder.name;
+    QString text;
+    QString informativ = QCoreApplication::translate("Tafelrat", "Bitte einen Namen eingeben");
+    const QString nichts = QCoreApplication::translate("Tafelrat", "Es wurde nichts gesichert.");
     if (const auto* keineZahl = std::get_if<Eigeneingabe::KeineZahl>(&e)) {
         feld = felder.zahlen[keineZahl->feld];
-        Meldung::zeigen(felder.fenster,
-                        {QMessageBox::Warning,
-                         QCoreApplication::translate("Tafelrat", "Im Feld „%1“ steht keine Zahl.")
-                             .arg(felder.titel[keineZahl->feld]),
-                         QCoreApplication::translate(
-                             "Tafelrat", "Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde "
-                                         "nichts gesichert."),
-                         {QCoreApplication::translate("Tafelrat", "ok")}});
-    } else {
-        Meldung::zeigen(felder.fenster,
-                        {QMessageBox::Warning,
-                         QString(),
-                         QCoreApplication::translate("Tafelrat", "Bitte einen Namen eingeben"),
-                         {QCoreApplication::translate("Tafelrat", "ok")}});
+        text = QCoreApplication::translate("Tafelrat", "Im Feld „%1“ steht keine Zahl.")
+                   .arg(felder.titel[keineZahl->feld]);
+        informativ = QCoreApplication::translate(
+            "Tafelrat", "Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde nichts gesichert.");
+    } else if (const auto* negativ = std::get_if<Eigeneingabe::Negativ>(&e)) {
+        feld = felder.zahlen[negativ->feld];
+        text = QCoreApplication::translate("Tafelrat", "Im Feld „%1“ steht eine negative Zahl.")
+                   .arg(felder.titel[negativ->feld]);
+        informativ = nichts;
+    } else if (const auto* falsch = std::get_if<Eigeneingabe::FalscherName>(&e)) {
+        text = falsch->grund;
+        informativ = nichts;
     }
+    Meldung::zeigen(
+        felder.fenster,
+        {QMessageBox::Warning, text, informativ, {QCoreApplication::translate("Tafelrat", "ok")}});
     feld->setFocus();
     feld->selectAll();
 }
 
-bool gueltig(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder) {
-    if (std::holds_alternative<Datenmodul>(e))
-        return true;
+// The food the form stands for, or none after telling why. A value no food can have is asked
+// about where fragen is set, and otherwise taken.
+std::optional<Datenmodul> gueltig(const Eigeneingabe::Ergebnis& e, const Formularfelder& felder,
+                                  bool fragen) {
+    if (const auto* r = std::get_if<Datenmodul>(&e))
+        return *r;
+    if (const auto* u = std::get_if<Eigeneingabe::Unmoeglich>(&e)) {
+        if (!fragen)
+            return u->lebensmittel;
+        const int antwort = Meldung::zeigen(
+            felder.fenster, {QMessageBox::Question,
+                             QCoreApplication::translate(
+                                 "Tafelrat", "Der Wert im Feld „%1“ ist mehr, als 100 g eines "
+                                             "Lebensmittels haben können.")
+                                 .arg(felder.titel[u->feld]),
+                             QCoreApplication::translate("Tafelrat", "Trotzdem sichern?"),
+                             {QCoreApplication::translate("Tafelrat", "Sichern"),
+                              QCoreApplication::translate("Tafelrat", "Abbrechen")},
+                             1});
+        if (antwort == 0)
+            return u->lebensmittel;
+        felder.zahlen[u->feld]->setFocus();
+        return std::nullopt;
+    }
     fehlerMelden(e, felder);
-    return false;
+    return std::nullopt;
 }
 
 // Shows the lists anew; the selection stays where it was.
@@ -143,10 +168,12 @@ void AppController::umschreibenDerEingabeFelder() {
         eingabe.werte[i + 1].text = f.eingabeNaehrstofffelder[i]->text();
     for (size_t k = 0; k < f.eingabeKennzeichen.size(); ++k)
         eingabe.kennzeichen[k] = f.eingabeKennzeichen[k]->currentText();
-    const Eigeneingabe::Ergebnis gelesen = Eigeneingabe::lesen(eingabe);
-    if (!gueltig(gelesen, eingabefelder(f)))
+    // A value to ask about is asked about once, when the food is saved below.
+    const std::optional<Datenmodul> gelesen =
+        gueltig(Eigeneingabe::lesen(eingabe), eingabefelder(f), false);
+    if (!gelesen)
         return;
-    const Datenmodul& neu = std::get<Datenmodul>(gelesen);
+    const Datenmodul& neu = *gelesen;
 
     mengeZeigen(100);
     f.sichernknopf->setEnabled(true);
@@ -184,10 +211,10 @@ Eigeneingabe::Ergebnis AppController::eintragen() const {
 }
 
 bool AppController::SicherneigeneLM() {
-    const Eigeneingabe::Ergebnis gelesen = eintragen();
-    if (!gueltig(gelesen, anzeigefelder(*m_fenster)))
+    const std::optional<Datenmodul> gelesen = gueltig(eintragen(), anzeigefelder(*m_fenster), true);
+    if (!gelesen)
         return false;
-    speicherfehlerMelden(m_bestand.eigenesSichern(std::get<Datenmodul>(gelesen)));
+    speicherfehlerMelden(m_bestand.eigenesSichern(*gelesen));
     return true;
 }
 

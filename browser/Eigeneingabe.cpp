@@ -1,52 +1,49 @@
 #include "Eigeneingabe.h"
 
 #include "Dezimalzahl.h"
-
-#include <QRegularExpression>
+#include "Lebensmittelgrenzen.h"
 
 #include <cmath>
 
 namespace Eigeneingabe {
 
-std::optional<float> zahl(const QString& text, const QLocale& locale) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+std::optional<float> zahl(const QString& text) {
+    if (text.trimmed().isEmpty())
         return 0.0f;
-    bool ok = false;
-    float wert = locale.toFloat(t, &ok);
-    if (!ok) {
-        static const QRegularExpression schlicht(
-            QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-        if (!schlicht.match(t).hasMatch())
-            return std::nullopt;
-        QString punkt = t;
-        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
-        // A number too small to hold is 0, one too large is refused below.
-        const std::optional<double> d = dezimalzahl(punkt.toStdString());
-        if (!d)
-            return std::nullopt;
-        wert = float(*d);
-    }
-    if (!std::isfinite(wert))
+    const std::optional<double> wert = eingabezahl(text);
+    if (!wert)
         return std::nullopt;
-    return wert;
+    // A number too small to hold is 0, one too large for a float none.
+    const float gelesen = float(*wert);
+    if (!std::isfinite(gelesen))
+        return std::nullopt;
+    return gelesen + 0.0f;
 }
 
-Ergebnis lesen(const Formular& formular, const QLocale& locale) {
+Ergebnis lesen(const Formular& formular) {
     if (formular.name.trimmed().isEmpty())
         return KeinName{};
+    if (const auto warum = Lebensmittelgrenzen::namensfehler(formular.name))
+        return FalscherName{*warum};
     Datenmodul r;
     r.setName(formular.name);
     for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
         const auto feld = Datenmodul::Feld(i);
         const Zahlfeld& z = formular.werte[size_t(i)];
-        const std::optional<float> wert = z.unveraendert ? z.unveraendert : zahl(z.text, locale);
-        if (!wert)
+        const std::optional<float> wert = z.unveraendert ? z.unveraendert : zahl(z.text);
+        if (!wert || !std::isfinite(*wert))
             return KeineZahl{feld};
-        r.setWert(feld, *wert);
+        if (*wert < 0)
+            return Negativ{feld};
+        r.setWert(feld, *wert + 0.0f);
     }
     for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
         r.setKennzeichen(Datenmodul::Kennzeichen(k), formular.kennzeichen[size_t(k)]);
+    for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
+        const auto feld = Datenmodul::Feld(i);
+        if (Lebensmittelgrenzen::unmoeglich(feld, double(r.wert(feld))))
+            return Unmoeglich{r, feld};
+    }
     return r;
 }
 

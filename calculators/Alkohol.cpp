@@ -160,14 +160,8 @@ float abbaudauer(float gramm, float abbaurate) {
     return abbaurate == 0 ? 0.0f : gramm / abbaurate;
 }
 
-Grenze grenze(float gramm, const QString& geschlecht) {
-    float limit = 0;
-    if (geschlecht == QStringLiteral("Frau"))
-        limit = 20;
-    else if (geschlecht == QStringLiteral("Mann"))
-        limit = 30;
-    else
-        return Grenze::unveraendert;
+Grenze grenze(float gramm, Geschlecht geschlecht) {
+    const float limit = geschlecht == Geschlecht::Frau ? 20 : 30;
     if (gramm < limit)
         return Grenze::darunter;
     if (gramm > limit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Koerperwerte.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,10 +38,10 @@ float abbaurate(float gewichtKg);
 // Hours to break the grams down; 0 when the rate is 0.
 float abbaudauer(float gramm, float abbaurate);
 
-// How the grams compare with the limit of the sex text ("Frau" 20 g, "Mann" 30 g). Grams exactly
-// at the limit, and any other text, leave the colour as it was.
+// How the grams compare with the daily limit of the sex: 20 g for a woman, 30 g for a man. Grams
+// exactly at the limit leave the colour as it was.
 enum class Grenze { darunter, darueber, unveraendert };
-Grenze grenze(float gramm, const QString& geschlecht);
+Grenze grenze(float gramm, Geschlecht geschlecht);
 
 // The amount field turns red above this many millilitres (exactly this many keeps its colour).
 inline constexpr int mengengrenzeMl = 600;

@@ -1,15 +1,15 @@
 #include "AnthroController.h"
 
 #include "Alkohol.h"
-#include "Einstellungen.h"
 #include "Energiebedarf.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
 #include "Ganzzahl.h"
 #include "Koerpermasse.h"
-#include "Koerperwerteuebergabe.h"
+#include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Namenswahl.h"
 #include "Rechnerfenster.h"
 #include "Sport.h"
 #include "Zahlfeld.h"
@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSlider>
@@ -39,13 +40,44 @@ QString stundentext(float stunden) {
     return Zahlfeld::zahltext(stunden) + QStringLiteral(" h");
 }
 
+bool englisch() {
+    return QLocale().language() == QLocale::English;
+}
+
+// The name the sport box offers for a sport of the table.
+QString sportname(const Sport::Sportart& s) {
+    return QString::fromUtf8(englisch() && s.englisch ? s.englisch : s.name);
+}
+
+// Under this age the measures are closed and shown as "-", which counts as 0.
+bool offen(const Koerperangaben& k) {
+    return k.alter >= Energiebedarf::freigabealter;
+}
+
+float gezeigtesGewicht(const Koerperangaben& k) {
+    return offen(k) ? k.gewicht : 0.0f;
+}
+
 } // namespace
 
-AnthroController::AnthroController(Planuebergabe* plan, QObject* parent)
-    : QObject(parent), m_fenster(std::make_unique<Rechnerfenster>()), plan(plan),
+AnthroController::AnthroController(Koerperwerte& koerper, QObject* parent)
+    : QObject(parent), m_koerper(koerper), m_fenster(std::make_unique<Rechnerfenster>()),
       m_einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")) {
+    Rechnerfenster& f = *m_fenster;
+    bilda = QPixmap(QStringLiteral(":/bilder/smile.png"));
+    bildb = QPixmap(QStringLiteral(":/bilder/nocrie-nosmile.png"));
+    bildc = QPixmap(QStringLiteral(":/bilder/crie.png"));
+    for (FaceView* g : {f.bmifaceview, f.whfaceview, f.kalfaceview}) {
+        g->setImage(bilda);
+        g->setImage2(bildb);
+        g->setImage3(bildc);
+    }
+    textfarbe(f.ml, Qt::black);
+    f.ml->setIntValue(0);
+    f.alkohol->setCurrentText(m_getraenk);
     verbinden();
-    awakeFromNib();
+    anzeigen();
+    connect(&m_koerper, &Koerperwerte::geaendert, this, &AnthroController::anzeigen);
 }
 
 AnthroController::~AnthroController() = default;
@@ -58,138 +90,94 @@ void AnthroController::zeigen() {
 
 void AnthroController::verbinden() {
     Rechnerfenster& f = *m_fenster;
+    // A drag is kept once the slider is let go; a key or a click on the groove at once.
+    const auto sichernNachSchritt = [this](FloatSlider* regler) {
+        connect(regler, &QAbstractSlider::sliderReleased, this, &AnthroController::sichern);
+        connect(regler, &FloatSlider::floatValueChanged, this, [this, regler] {
+            if (!regler->isSliderDown())
+                sichern();
+        });
+    };
     // The measure fields send the same actions as their sliders.
-    const auto messwert = [this](FloatSlider* regler, Zahlfeld* feld,
-                                 void (AnthroController::*aktion)(float)) {
+    const auto messwert = [this, &sichernNachSchritt](FloatSlider* regler, Zahlfeld* feld,
+                                                      void (AnthroController::*aktion)(float)) {
         connect(regler, &FloatSlider::floatValueChanged, this, aktion);
-        connect(feld, &Zahlfeld::floatValueEdited, this, aktion);
+        sichernNachSchritt(regler);
+        connect(feld, &Zahlfeld::floatValueEdited, this, [this, aktion](float wert) {
+            (this->*aktion)(wert);
+            sichern();
+        });
     };
     messwert(f.gewichtn, f.gewicht, &AnthroController::slidergewicht);
     messwert(f.groessen, f.groesse, &AnthroController::slidergroesse);
     messwert(f.hueftn, f.hueftumfang, &AnthroController::sliderhuefte);
     messwert(f.taillen, f.taillenumfang, &AnthroController::slidertaille);
-    connect(f.metrikeinaus, &QCheckBox::toggled, this, &AnthroController::metrik);
+    connect(f.metrikeinaus, &QCheckBox::toggled, this, [this](bool an) {
+        metrik(an);
+        sichern();
+    });
 
-    connect(f.geschlechtszellen, &QButtonGroup::idClicked, this, &AnthroController::geschlecht);
-    connect(f.arbeitszellen, &QButtonGroup::idClicked, this, &AnthroController::arbeit);
-    connect(f.gewichtredu, &QPushButton::toggled, this, &AnthroController::gewichtreduktion);
-    connect(f.alter, &QSlider::valueChanged, this, &AnthroController::wiealt);
+    connect(f.geschlechtszellen, &QButtonGroup::idClicked, this, [this](int tag) {
+        geschlecht(tag);
+        sichern();
+    });
+    connect(f.arbeitszellen, &QButtonGroup::idClicked, this, [this](int tag) {
+        arbeit(tag);
+        sichern();
+    });
+    connect(f.gewichtredu, &QPushButton::toggled, this, [this](bool an) {
+        gewichtreduktion(an);
+        sichern();
+    });
+    connect(f.alter, &QSlider::valueChanged, this, [this](int jahre) {
+        wiealt(jahre);
+        if (!m_fenster->alter->isSliderDown())
+            sichern();
+    });
+    connect(f.alter, &QAbstractSlider::sliderReleased, this, &AnthroController::sichern);
+    connect(f.alteranzeige, &Zahlfeld::floatValueEdited, this, [this](float jahre) {
+        wiealt(int(jahre));
+        sichern();
+    });
 
-    // A name typed into a box counts when Return is pressed, as one picked from the list.
+    // A name typed into a box counts when Return is pressed, as one picked from the list; typed
+    // in full, it wins over a longer name the completion offers.
     connect(f.alkohol, &QComboBox::textActivated, this, &AnthroController::welcheralkohol);
     connect(f.alkohol->lineEdit(), &QLineEdit::returnPressed, this,
             &AnthroController::welcheralkohol);
+    auto* getraenkewahl = new Namenswahl(
+        f.alkohol, [](const QString& name) { return Alkohol::gehalt(name).has_value(); });
+    connect(getraenkewahl, &Namenswahl::gewaehlt, this, &AnthroController::welcheralkohol);
     connect(f.zieher, &FloatSlider::floatValueChanged, this,
             [this] { wievielalkohol(m_fenster->zieher->intValue()); });
-    connect(f.sport, &QComboBox::textActivated, this, &AnthroController::welchersport);
+
+    const auto sportGewaehlt = [this](const QString& name) {
+        welchersport(name);
+        sichern();
+    };
+    connect(f.sport, &QComboBox::textActivated, this, sportGewaehlt);
     connect(f.sport->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { welchersport(m_fenster->sport->currentText()); });
+            [this, sportGewaehlt] { sportGewaehlt(m_fenster->sport->currentText()); });
+    auto* sportwahl = new Namenswahl(f.sport, [](const QString& name) {
+        return name.isEmpty() || Sport::sportart(name).has_value();
+    });
+    connect(sportwahl, &Namenswahl::gewaehlt, this, sportGewaehlt);
     connect(f.sportmenge, &FloatSlider::floatValueChanged, this, &AnthroController::wievielsport);
+    sichernNachSchritt(f.sportmenge);
 }
 
-void AnthroController::awakeFromNib() {
-    Rechnerfenster& f = *m_fenster;
-
-    bilda = QPixmap(QStringLiteral(":/bilder/smile.png"));
-    bildb = QPixmap(QStringLiteral(":/bilder/nocrie-nosmile.png"));
-    bildc = QPixmap(QStringLiteral(":/bilder/crie.png"));
-    for (FaceView* g : {f.bmifaceview, f.whfaceview, f.kalfaceview}) {
-        g->setImage(bilda);
-        g->setImage2(bildb);
-        g->setImage3(bildc);
-    }
-
-    // Starting values, kept where the preferences hold nothing.
-    float gewicht = 80;
-    float groesse = 1.8f;
-    float huefte = 86;
-    float taille = 71;
-    f.gewicht->setFloatValue(gewicht);
-    f.gewichtbmi->setFloatValue(gewicht);
-    f.groesse->setFloatValue(groesse);
-    f.hueftumfang->setFloatValue(huefte);
-    f.taillenumfang->setFloatValue(taille);
-    bmiberechnen();
-    bmigesicht();
-    whberechnen();
-    whgesicht();
-    geschlechtauswahl = Energiebedarf::mann;
-    arbeitauswahl = 1.1f;
-    kalberechnen();
-
-    if (!plan) {
-        m_eigeneUebergabe = std::make_unique<Koerperwerteuebergabe>();
-        plan = m_eigeneUebergabe.get();
-    }
-    plan->anthrouebergabe(kal);
-
-    textfarbe(f.ml, Qt::black);
-    f.ml->setIntValue(0);
-    name = QStringLiteral("Kölsch");
-    f.alkohol->setCurrentText(name);
-    f.geschlecht->setText(Energiebedarf::geschlechtstext(geschlechtauswahl));
-
-    f.sportmenge->setEnabled(false);
-    f.sportstunden->setText(QCoreApplication::translate("Tafelrat", "Zeit(h)"));
-    f.resultatsportkal->setIntValue(0);
-    f.alteranzeige->setIntValue(25);
-    {
-        const QSignalBlocker still(f.alter);
-        f.alter->setValue(25);
-    }
-
-    float reduktion = 0;
-    float metrisch = 1;
-    wiederherstellen("Groesse", groesse);
-    wiederherstellen("Gewicht", gewicht);
-    wiederherstellen("Gewichtredukt", reduktion);
-    wiederherstellen("metrik", metrisch);
-    f.groesse->setFloatValue(groesse);
-    f.groessen->setFloatValue(groesse);
-    f.gewicht->setFloatValue(gewicht);
-    f.gewichtn->setFloatValue(gewicht);
-    f.gewichtbmi->setFloatValue(gewicht);
-    {
-        const QSignalBlocker still(f.gewichtredu);
-        f.gewichtredu->setChecked(abschneiden(reduktion) != 0);
-    }
-    {
-        const QSignalBlocker still(f.metrikeinaus);
-        f.metrikeinaus->setChecked(abschneiden(metrisch) != 0);
-    }
-
-    bmiberechnen();
-    einheitenberechnen();
-    einheitenzeigen(f.metrikeinaus->isChecked());
-    kalberechnen(true);
-    kaluebergeben();
-    plan->anthrouebergabegewicht(f.gewicht->floatValue());
-    plan->anthrouebergabegroesse(f.groesse->floatValue());
-    bmigesicht();
-    kalgesicht();
-    f.gewicht2->setFloatValue(f.gewicht->floatValue());
-
-    wiederherstellen("Huefte", huefte);
-    wiederherstellen("Taille", taille);
-    f.hueftumfang->setFloatValue(huefte);
-    f.hueftn->setFloatValue(huefte);
-    f.taillenumfang->setFloatValue(taille);
-    f.taillen->setFloatValue(taille);
-    whberechnen();
-    whgesicht();
+void AnthroController::aendern(const std::function<void(Koerperangaben&)>& aenderung) {
+    Koerperangaben k = m_koerper.angaben();
+    aenderung(k);
+    // An unchanged value sends no signal; what the calculator shows of its own may still change.
+    const bool gleich = k == m_koerper.angaben();
+    m_koerper.setzen(k);
+    if (gleich)
+        anzeigen();
 }
 
-// A stored value replaces the starting value; a missing or unreadable one leaves it.
-void AnthroController::wiederherstellen(const char* schluessel, float& wert) {
-    bool ok = false;
-    const float gespeichert = m_einstellungen.value(QLatin1String(schluessel)).toFloat(&ok);
-    if (ok)
-        wert = gespeichert;
-}
-
-void AnthroController::speichern(const char* schluessel, float wert) {
-    m_einstellungen.setValue(QLatin1String(schluessel), wert);
-    if (const auto warum = Einstellungen::sichern(m_einstellungen))
+void AnthroController::sichern() {
+    if (const auto warum = m_koerper.sichern(m_einstellungen))
         Meldung::zeigen(
             m_fenster.get(),
             {QMessageBox::Critical,
@@ -199,77 +187,94 @@ void AnthroController::speichern(const char* schluessel, float wert) {
              {}});
 }
 
-// Body measures.
-
-void AnthroController::slidergewicht(float kg) {
+// Everything the window shows of the body values, from what Koerperwerte holds.
+void AnthroController::anzeigen() {
     Rechnerfenster& f = *m_fenster;
-    f.gewicht->setFloatValue(kg);
-    f.gewichtn->setFloatValue(kg);
-    f.gewichtbmi->setFloatValue(kg);
-    speichern("Gewicht", f.gewicht->floatValue());
-    bmiberechnen();
-    einheitenberechnen();
-    kalberechnen();
-    kaluebergeben();
-    plan->anthrouebergabegewicht(kg);
-    bmigesicht();
-    kalgesicht();
-    f.gewicht2->setFloatValue(f.gewicht->floatValue());
-}
+    const Koerperangaben& k = m_koerper.angaben();
 
-void AnthroController::slidergroesse(float meter) {
-    Rechnerfenster& f = *m_fenster;
-    f.groesse->setFloatValue(meter);
-    f.groessen->setFloatValue(meter);
-    plan->anthrouebergabegroesse(meter);
-    speichern("Groesse", f.groesse->floatValue());
-    bmiberechnen();
-    einheitenberechnen();
-    bmigesicht();
-}
+    f.gewichtn->setFloatValue(k.gewicht);
+    f.groessen->setFloatValue(k.groesse);
+    f.hueftn->setFloatValue(k.huefte);
+    f.taillen->setFloatValue(k.taille);
+    const QList<Zahlfeld*> massfelder = {f.gewicht,       f.gewichtbmi,  f.groesse,   f.hueftumfang,
+                                         f.taillenumfang, f.resultatbmi, f.resultatwh};
+    const bool frei = offen(k);
+    if (frei) {
+        f.gewicht->setFloatValue(k.gewicht);
+        f.gewichtbmi->setFloatValue(k.gewicht);
+        f.groesse->setFloatValue(k.groesse);
+        f.hueftumfang->setFloatValue(k.huefte);
+        f.taillenumfang->setFloatValue(k.taille);
+        f.resultatbmi->setFloatValue(m_koerper.bmi());
+        f.resultatwh->setFloatValue(Koerpermasse::whVerhaeltnis(k.taille, k.huefte));
+    } else {
+        for (Zahlfeld* feld : massfelder)
+            feld->setText(QStringLiteral("-"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.arbeit, f.geschlechte, f.alkohol, f.zieher,
+                                                      f.groessen, f.gewichtn, f.taillen, f.hueftn})
+        w->setEnabled(frei);
+    for (Zahlfeld* feld : {f.gewicht, f.groesse, f.hueftumfang, f.taillenumfang})
+        feld->setEingabe(frei);
 
-void AnthroController::sliderhuefte(float cm) {
-    Rechnerfenster& f = *m_fenster;
-    f.hueftumfang->setFloatValue(cm);
-    f.hueftn->setFloatValue(cm);
-    speichern("Huefte", f.hueftumfang->floatValue());
-    whberechnen();
-    whgesicht();
-}
-
-void AnthroController::slidertaille(float cm) {
-    Rechnerfenster& f = *m_fenster;
-    f.taillenumfang->setFloatValue(cm);
-    f.taillen->setFloatValue(cm);
-    speichern("Taille", f.taillenumfang->floatValue());
-    whberechnen();
-    whgesicht();
-}
-
-void AnthroController::metrik(bool metrisch) {
-    einheitenzeigen(metrisch);
-    speichern("metrik", metrisch ? 1.0f : 0.0f);
-}
-
-void AnthroController::bmiberechnen() {
-    const Rechnerfenster& f = *m_fenster;
-    f.resultatbmi->setFloatValue(
-        Koerpermasse::bmi(f.gewicht->floatValue(), f.groesse->floatValue()));
-}
-
-void AnthroController::whberechnen() {
-    const Rechnerfenster& f = *m_fenster;
-    f.resultatwh->setFloatValue(
-        Koerpermasse::whVerhaeltnis(f.taillenumfang->floatValue(), f.hueftumfang->floatValue()));
-}
-
-void AnthroController::einheitenberechnen() {
-    const Rechnerfenster& f = *m_fenster;
-    const Koerpermasse::Imperial e =
-        Koerpermasse::imperial(f.groesse->floatValue(), f.gewicht->floatValue());
+    const Koerpermasse::Imperial e = Koerpermasse::imperial(k.groesse, k.gewicht);
     f.feet->setIntValue(e.fuss);
     f.inch->setIntValue(e.zoll);
     f.lbs->setFloatValue(e.pfund);
+    {
+        const QSignalBlocker still(f.metrikeinaus);
+        f.metrikeinaus->setChecked(k.metrisch);
+    }
+    einheitenzeigen(k.metrisch);
+
+    f.geschlechtszellen->button(int(k.geschlecht))->setChecked(true);
+    f.arbeitszellen->button(int(k.arbeit))->setChecked(true);
+    f.geschlecht->setText(k.geschlecht == Geschlecht::Mann
+                              ? QCoreApplication::translate("Tafelrat", "Mann")
+                              : QCoreApplication::translate("Tafelrat", "Frau"));
+    {
+        const QSignalBlocker still(f.alter);
+        f.alter->setValue(k.alter);
+    }
+    f.alteranzeige->setIntValue(k.alter);
+    {
+        const QSignalBlocker still(f.gewichtredu);
+        f.gewichtredu->setChecked(k.reduktion);
+    }
+    f.gewichtredu->setText(k.reduktion
+                               ? QCoreApplication::translate("Tafelrat", "moderat ( -1/5 Kcal)")
+                               : QCoreApplication::translate("Tafelrat", "aus"));
+    Koerperangaben gezeigt = k;
+    gezeigt.gewicht = gezeigtesGewicht(k);
+    const int kal = Koerperrechnung::energiebedarf(gezeigt).kal;
+    f.resultatkal->setIntValue(kal);
+    f.sportbedarf->setIntValue(kal);
+
+    const std::optional<Sport::Sportart> sport = Sport::sportart(k.sport);
+    if (Sport::sportart(f.sport->currentText()).has_value() != sport.has_value() ||
+        (sport && Sport::sportart(f.sport->currentText())->name != sport->name))
+        f.sport->setCurrentIndex(sport ? f.sport->findText(sportname(*sport)) : 0);
+    f.sportmenge->setEnabled(!k.sport.isEmpty());
+    f.sportmenge->setFloatValue(k.sportstunden);
+    f.sportstunden->setText(m_sportGewaehlt || !k.sport.isEmpty()
+                                ? stundentext(k.sportstunden)
+                                : QCoreApplication::translate("Tafelrat", "Zeit(h)"));
+    // A sport just chosen counts the whole hours the slider stands at, as the need does.
+    f.resultatsportkal->setIntValue(m_ganzeStunden
+                                        ? k.sportkalProStunde * abschneiden(k.sportstunden)
+                                        : Sport::energie(k.sportkalProStunde, k.sportstunden));
+
+    alkoholZeigen();
+    if (m_gesichterZeigen) {
+        if (frei) {
+            if (const auto g = Koerpermasse::bmiGesicht(m_koerper.bmi()))
+                f.bmifaceview->entscheidung(*g);
+            if (const auto g =
+                    Koerpermasse::whGesicht(Koerpermasse::whVerhaeltnis(k.taille, k.huefte)))
+                f.whfaceview->entscheidung(*g);
+        }
+        f.kalfaceview->entscheidung(Energiebedarf::gesicht(kal));
+    }
 }
 
 void AnthroController::einheitenzeigen(bool metrisch) {
@@ -284,111 +289,61 @@ void AnthroController::einheitenzeigen(bool metrisch) {
         w->setVisible(!metrisch);
 }
 
-void AnthroController::bmigesicht() {
-    if (const auto g = Koerpermasse::bmiGesicht(m_fenster->resultatbmi->floatValue()))
-        m_fenster->bmifaceview->entscheidung(*g);
+// Body measures.
+
+void AnthroController::slidergewicht(float kg) {
+    aendern([kg](Koerperangaben& k) { k.gewicht = kg; });
 }
 
-void AnthroController::whgesicht() {
-    if (const auto g = Koerpermasse::whGesicht(m_fenster->resultatwh->floatValue()))
-        m_fenster->whfaceview->entscheidung(*g);
+void AnthroController::slidergroesse(float meter) {
+    aendern([meter](Koerperangaben& k) { k.groesse = meter; });
+}
+
+void AnthroController::sliderhuefte(float cm) {
+    aendern([cm](Koerperangaben& k) { k.huefte = cm; });
+}
+
+void AnthroController::slidertaille(float cm) {
+    aendern([cm](Koerperangaben& k) { k.taille = cm; });
+}
+
+void AnthroController::metrik(bool metrisch) {
+    aendern([metrisch](Koerperangaben& k) { k.metrisch = metrisch; });
 }
 
 // Energy need.
 
-void AnthroController::kalberechnen(bool titel) {
-    Rechnerfenster& f = *m_fenster;
-    const bool reduktion = f.gewichtredu->isChecked();
-    const Energiebedarf::Ergebnis e =
-        Energiebedarf::berechnen({f.gewichtbmi->floatValue(), arbeitauswahl, geschlechtauswahl,
-                                  sportkal, f.sportmenge->intValue(), reduktion});
-    kalunbereinigt = e.kalunbereinigt;
-    kal = e.kal;
-    f.resultatkal->setIntValue(kal);
-    f.sportbedarf->setIntValue(kal);
-    if (titel)
-        f.gewichtredu->setText(lokalisiert(
-            reduktion ? QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "moderat ( -1/5 Kcal)"))
-                      : QStringLiteral(QT_TRANSLATE_NOOP("Tafelrat", "aus"))));
-}
-
-void AnthroController::kaluebergeben() {
-    plan->anthrouebergabe(kal);
-    plan->anthrouebergabe2(kalunbereinigt);
-}
-
-void AnthroController::kalgesicht() {
-    m_fenster->kalfaceview->entscheidung(Energiebedarf::gesicht(kal));
-}
-
 void AnthroController::geschlecht(int tag) {
-    Rechnerfenster& f = *m_fenster;
-    geschlechtauswahl = Energiebedarf::geschlechtsfaktor(tag).value_or(geschlechtauswahl);
-    kalberechnen();
-    kaluebergeben();
-    kalgesicht();
-    f.geschlecht->setText(Energiebedarf::geschlechtstext(geschlechtauswahl));
-    geschlechtname = f.geschlecht->text();
+    if (tag != 0 && tag != 1)
+        return;
+    aendern([tag](Koerperangaben& k) {
+        k.geschlecht = tag == 0 ? Geschlecht::Mann : Geschlecht::Frau;
+    });
     grammfaerben(true);
 }
 
 void AnthroController::arbeit(int tag) {
-    arbeitauswahl = Energiebedarf::arbeitsfaktor(tag).value_or(arbeitauswahl);
-    kalberechnen();
-    kaluebergeben();
-    kalgesicht();
+    if (tag < 0 || tag > 2)
+        return;
+    aendern([tag](Koerperangaben& k) { k.arbeit = Arbeit(tag); });
 }
 
 void AnthroController::gewichtreduktion(bool an) {
-    kalberechnen(true);
-    kalgesicht();
-    speichern("Gewichtredukt", an ? 1.0f : 0.0f);
-    kaluebergeben();
+    aendern([an](Koerperangaben& k) { k.reduktion = an; });
 }
 
 void AnthroController::wiealt(int jahre) {
-    Rechnerfenster& f = *m_fenster;
-    f.alteranzeige->setIntValue(jahre);
-    {
-        const QSignalBlocker still(f.alter);
-        f.alter->setValue(jahre);
-    }
-    const int alter = f.alteranzeige->intValue();
-    if (alter < Energiebedarf::freigabealter) {
-        freigeben(false);
-        for (QLineEdit* feld : {f.gewicht, f.gewichtbmi, f.groesse, f.hueftumfang, f.resultatbmi,
-                                f.resultatwh, f.taillenumfang})
-            feld->setText(QStringLiteral("-"));
-        return;
-    }
-    freigeben(true);
-    f.gewicht->setFloatValue(f.gewichtn->floatValue());
-    f.gewichtbmi->setFloatValue(f.gewichtn->floatValue());
-    f.groesse->setFloatValue(f.groessen->floatValue());
-    f.hueftumfang->setFloatValue(f.hueftn->floatValue());
-    f.taillenumfang->setFloatValue(f.taillen->floatValue());
-    bmiberechnen();
-    kalberechnen();
-    kaluebergeben();
-    whberechnen();
-}
-
-// Below the age the measures, the energy inputs and the drinks are closed; the measure fields
-// are closed with their sliders, as they send the same actions.
-void AnthroController::freigeben(bool an) {
-    Rechnerfenster& f = *m_fenster;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.arbeit, f.geschlechte, f.alkohol, f.zieher,
-                                                      f.groessen, f.gewichtn, f.taillen, f.hueftn})
-        w->setEnabled(an);
-    for (Zahlfeld* feld : {f.gewicht, f.groesse, f.hueftumfang, f.taillenumfang})
-        feld->setEingabe(an);
+    m_gesichterZeigen = false;
+    aendern([jahre](Koerperangaben& k) { k.alter = jahre; });
+    m_gesichterZeigen = true;
 }
 
 // Alcohol.
 
 void AnthroController::welcheralkohol() {
-    name = m_fenster->alkohol->currentText();
-    alkoholrechnen(m_fenster->zieher->intValue());
+    m_getraenk = m_fenster->alkohol->currentText();
+    alkoholZeigen();
+    grammfaerben(false);
 }
 
 void AnthroController::wievielalkohol(int menge) {
@@ -397,31 +352,34 @@ void AnthroController::wievielalkohol(int menge) {
         textfarbe(f.ml, Qt::black);
     else if (menge > Alkohol::mengengrenzeMl)
         textfarbe(f.ml, Qt::red);
+    m_ml = menge;
     f.ml->setIntValue(menge);
-    alkoholrechnen(menge);
-}
-
-void AnthroController::alkoholrechnen(int menge) {
-    Rechnerfenster& f = *m_fenster;
-    if (const auto gehalt = Alkohol::gehalt(name)) {
-        alk = *gehalt;
-        f.alkgramm->setFloatValue(Alkohol::gramm(menge, alk));
-        const QString zeile = Alkohol::protokollzeile(name);
-        if (!zeile.isEmpty())
-            qCDebug(lcRechner).noquote() << zeile;
-    }
-    zwischenvariable = Alkohol::abbaurate(f.gewicht->floatValue());
-    f.abbaudauer->setFloatValue(Alkohol::abbaudauer(Alkohol::gramm(menge, alk), zwischenvariable));
-    f.gewicht2->setFloatValue(f.gewicht->floatValue());
+    alkoholZeigen();
     grammfaerben(false);
 }
 
-// Against the limit of the sex shown: red above it, below it green after a change of sex and
-// black after a change of drink or amount.
+// The grams of a drink found in the table, and the breakdown time at the weight shown. A name
+// that is not in the table keeps the content and the grams shown.
+void AnthroController::alkoholZeigen() {
+    Rechnerfenster& f = *m_fenster;
+    if (const auto gehalt = Alkohol::gehalt(m_getraenk)) {
+        m_gehalt = *gehalt;
+        f.alkgramm->setFloatValue(Alkohol::gramm(m_ml, m_gehalt));
+        const QString zeile = Alkohol::protokollzeile(m_getraenk);
+        if (!zeile.isEmpty())
+            qCDebug(lcRechner).noquote() << zeile;
+    }
+    const float gewicht = gezeigtesGewicht(m_koerper.angaben());
+    f.abbaudauer->setFloatValue(
+        Alkohol::abbaudauer(Alkohol::gramm(m_ml, m_gehalt), Alkohol::abbaurate(gewicht)));
+    f.gewicht2->setFloatValue(gewicht);
+}
+
+// Against the limit of the sex: red above it, below it green after a change of sex and black
+// after a change of drink or amount.
 void AnthroController::grammfaerben(bool gruen) {
     Rechnerfenster& f = *m_fenster;
-    geschlechtname = f.geschlecht->text();
-    switch (Alkohol::grenze(f.alkgramm->floatValue(), geschlechtname)) {
+    switch (Alkohol::grenze(f.alkgramm->floatValue(), m_koerper.angaben().geschlecht)) {
     case Alkohol::Grenze::darunter:
         textfarbe(f.alkgramm, gruen ? QColor(Qt::darkGreen) : QColor(Qt::black));
         break;
@@ -435,34 +393,23 @@ void AnthroController::grammfaerben(bool gruen) {
 
 // Sport.
 
-void AnthroController::welchersport(const QString& sport) {
-    Rechnerfenster& f = *m_fenster;
-    sportname = sport;
-    if (sportname.isEmpty()) {
-        sportkal = 0;
-        f.resultatsportkal->setIntValue(0);
-        f.sportmenge->setEnabled(false);
-        f.sportmenge->setFloatValue(0);
-        f.sportstunden->setText(stundentext(f.sportmenge->floatValue()));
-    } else if (const auto k = Sport::kcalProStunde(sportname)) {
-        sportkal = *k;
-        f.resultatsportkal->setIntValue(sportkal * f.sportmenge->intValue());
-        f.sportmenge->setEnabled(true);
-    }
-    kalberechnen();
-    speichern("Sport", f.resultatsportkal->floatValue());
-    kaluebergeben();
-    kalgesicht();
+void AnthroController::welchersport(const QString& name) {
+    m_sportGewaehlt = true;
+    m_ganzeStunden = true;
+    const std::optional<Sport::Sportart> sport = Sport::sportart(name);
+    aendern([&name, &sport](Koerperangaben& k) {
+        if (name.isEmpty()) {
+            k.sport.clear();
+            k.sportkalProStunde = 0;
+            k.sportstunden = 0;
+        } else if (sport) {
+            k.sport = QString::fromUtf8(sport->name);
+            k.sportkalProStunde = sport->kcalProStunde;
+        }
+    });
 }
 
 void AnthroController::wievielsport(float stunden) {
-    Rechnerfenster& f = *m_fenster;
-    f.sportstunden->setText(stundentext(stunden));
-    f.sportmenge->setFloatValue(stunden);
-    f.resultatsportkal->setIntValue(Sport::energie(sportkal, stunden));
-    speichern("Sportm", stunden);
-    speichern("Sport", f.resultatsportkal->floatValue());
-    kalberechnen();
-    kaluebergeben();
-    kalgesicht();
+    m_ganzeStunden = false;
+    aendern([stunden](Koerperangaben& k) { k.sportstunden = stunden; });
 }

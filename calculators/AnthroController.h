@@ -5,29 +5,29 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
-class Planuebergabe;
+class Koerperwerte;
+struct Koerperangaben;
 class Rechnerfenster;
 
-// The body calculators: body measures with index and ratio, energy need, alcohol and sport.
-// Created at program start, it restores the measures from the preferences and hands the body
-// values to the plan at once, before its window is first shown. The arithmetic lives in
-// Koerpermasse, Energiebedarf, Alkohol and Sport; this class moves values between them and the
-// window's controls. Every action takes the value of the control that sent it.
+// The body calculators: body measures with index and ratio, energy need, alcohol and sport. The
+// body values belong to Koerperwerte: every action builds the new values and hands them over,
+// and the window shows what Koerperwerte then holds, on every change from wherever it comes. The
+// arithmetic lives in Koerpermasse, Energiebedarf, Alkohol and Sport; the drink chosen and its
+// amount are the calculator's own.
 class AnthroController : public QObject {
     Q_OBJECT
 public:
-    // plan receives the body values; without one they only go to the process-wide values that
-    // every plan window reads.
-    explicit AnthroController(Planuebergabe* plan = nullptr, QObject* parent = nullptr);
+    explicit AnthroController(Koerperwerte& koerper, QObject* parent = nullptr);
     ~AnthroController() override;
 
     Rechnerfenster* fenster() const { return m_fenster.get(); }
     // Shows the window and brings it to the front.
     void zeigen();
 
-    // Body measures.
+    // Body measures, at every step of a slider or a typed value.
     void slidergewicht(float kg);
     void slidergroesse(float meter);
     void sliderhuefte(float cm);
@@ -45,44 +45,34 @@ public:
     void welchersport(const QString& name);
     void wievielsport(float stunden);
 
+    // Writes the body values to the preferences, as a slider is let go, a field left or a
+    // button clicked; tells a failure once.
+    void sichern();
+
 private:
     void verbinden();
-    void awakeFromNib();
-    void wiederherstellen(const char* schluessel, float& wert);
-
-    void bmiberechnen();
-    void whberechnen();
-    void einheitenberechnen();
+    void aendern(const std::function<void(Koerperangaben&)>& aenderung);
+    void anzeigen();
     void einheitenzeigen(bool metrisch);
-    void bmigesicht();
-    void whgesicht();
-    // Energy need from the controls into kal and kalunbereinigt; titel also sets the reduction
-    // button's title.
-    void kalberechnen(bool titel = false);
-    void kaluebergeben();
-    void kalgesicht();
-    void freigeben(bool an);
-    // Drink lookup, breakdown time, weight shown and grams coloured, for an amount in ml.
-    void alkoholrechnen(int ml);
+    void gesichterZeigen();
+    void alkoholZeigen();
     void grammfaerben(bool gruen);
-    void speichern(const char* schluessel, float wert);
 
+    Koerperwerte& m_koerper;
     std::unique_ptr<Rechnerfenster> m_fenster;
-    std::unique_ptr<Planuebergabe> m_eigeneUebergabe;
-    Planuebergabe* plan;
     QSettings m_einstellungen;
     QPixmap bilda;
     QPixmap bildb;
     QPixmap bildc;
 
-    float geschlechtauswahl = 1.2f;
-    float arbeitauswahl = 1.1f;
-    int kal = 0;
-    int kalunbereinigt = 0;
-    float alk = 0;
-    QString name;
-    QString geschlechtname;
-    float zwischenvariable = 0;
-    QString sportname;
-    int sportkal = 0;
+    // The drink and its amount; the content is the last one found in the drink table.
+    QString m_getraenk = QStringLiteral("Kölsch");
+    float m_gehalt = 0;
+    int m_ml = 0;
+    // Whether a sport was chosen in this run; before, the hours read "Zeit(h)".
+    bool m_sportGewaehlt = false;
+    // Since a sport was chosen and until the hours are moved, its energy counts whole hours.
+    bool m_ganzeStunden = false;
+    // The age gate leaves the faces as they are.
+    bool m_gesichterZeigen = true;
 };

@@ -4,6 +4,7 @@
 #include "FaceView.h"
 #include "FloatSlider.h"
 #include "Lokalisierung.h"
+#include "Messbereiche.h"
 #include "Sport.h"
 #include "Zahlfeld.h"
 
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,10 +52,28 @@ Zahlfeld* feld(const char* name, int nachkommastellen = -1) {
     return f;
 }
 
-Zahlfeld* eingabefeld(const char* name) {
+Zahlfeld* eingabefeld(const char* name, const Messbereich& bereich, const QString& einheit,
+                      bool ganz = false) {
     Zahlfeld* f = feld(name);
     f->setEingabe(true);
+    f->setBereich(float(bereich.minimum), float(bereich.maximum), einheit, ganz);
     return f;
+}
+
+FloatSlider* regler(const char* name, const Messbereich& bereich) {
+    return benannt(new FloatSlider(bereich.minimum, bereich.maximum, bereich.schritt), name);
+}
+
+// Tells why a typed text is not taken, beneath the fields of a page.
+QLabel* hinweiszeile(const char* name, std::initializer_list<Zahlfeld*> felder) {
+    auto* zeile = benannt(new QLabel, name);
+    zeile->setWordWrap(true);
+    QPalette p = zeile->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    zeile->setPalette(p);
+    for (Zahlfeld* f : felder)
+        QObject::connect(f, &Zahlfeld::hinweis, zeile, &QLabel::setText);
+    return zeile;
 }
 
 FaceView* gesicht(const char* name) {
@@ -124,7 +144,7 @@ Rechnerfenster::Rechnerfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (QButtonGroup* gruppe : {geschlechtszellen, arbeitszellen})
         for (QAbstractButton* zelle : gruppe->buttons())
             folge << zelle;
-    folge << alter << gewichtredu << alkohol << zieher << sport << sportmenge;
+    folge << alter << alteranzeige << gewichtredu << alkohol << zieher << sport << sportmenge;
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(folge[i - 1], folge[i]);
 }
@@ -133,14 +153,19 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
-    gewichtn = benannt(new FloatSlider(20, 250, 0.5), "gewichtn");
-    groessen = benannt(new FloatSlider(1, 2.5, 0.01), "groessen");
-    hueftn = benannt(new FloatSlider(40, 200, 1), "hueftn");
-    taillen = benannt(new FloatSlider(40, 200, 1), "taillen");
-    gewicht = eingabefeld("gewicht");
-    groesse = eingabefeld("groesse");
-    hueftumfang = eingabefeld("hueftumfang");
-    taillenumfang = eingabefeld("taillenumfang");
+    gewichtn = regler("gewichtn", Messbereiche::gewicht);
+    groessen = regler("groessen", Messbereiche::groesse);
+    hueftn = regler("hueftn", Messbereiche::umfang);
+    taillen = regler("taillen", Messbereiche::umfang);
+    const QString cm = QStringLiteral("cm");
+    gewicht = eingabefeld("gewicht", Messbereiche::gewicht, QStringLiteral("kg"));
+    groesse = eingabefeld("groesse", Messbereiche::groesse, QStringLiteral("m"));
+    groesse->setZentimeterUeber(Messbereiche::zentimeterUeber);
+    groesse->setToolTip(QCoreApplication::translate("Tafelrat", "Größe in Metern, etwa 1,78. Eine "
+                                                                "Zahl über 3 gilt als Zentimeter: "
+                                                                "178 ist 1,78 m."));
+    hueftumfang = eingabefeld("hueftumfang", Messbereiche::umfang, cm);
+    taillenumfang = eingabefeld("taillenumfang", Messbereiche::umfang, cm);
 
     // Metric and imperial fields share a cell; only one of them is shown at a time.
     // Pounds, feet and inches are only shown: in imperial units the sliders are the inputs.
@@ -193,8 +218,10 @@ QWidget* Rechnerfenster::seiteKoerpermasse() {
     grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Taille/Hüfte")), 6, 0);
     grid->addWidget(resultatwh, 6, 2);
     grid->addWidget(whfaceview, 6, 3);
+    masshinweis = hinweiszeile("masshinweis", {gewicht, groesse, hueftumfang, taillenumfang});
+    grid->addWidget(masshinweis, 7, 0, 1, 4);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(8, 1);
     return page;
 }
 
@@ -221,8 +248,9 @@ QWidget* Rechnerfenster::seiteEnergie() {
     grid->addWidget(gewichtbmi, 1, 2);
 
     alter = benannt(new QSlider(Qt::Horizontal), "alter");
-    alter->setRange(1, 100);
-    alteranzeige = feld("alteranzeige");
+    alter->setRange(int(Messbereiche::alter.minimum), int(Messbereiche::alter.maximum));
+    alteranzeige = eingabefeld("alteranzeige", Messbereiche::alter,
+                               QCoreApplication::translate("Tafelrat", "Jahre"), true);
     grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "&Alter (Jahre)"), alter), 2, 0);
     grid->addWidget(alter, 2, 1);
     grid->addWidget(alteranzeige, 2, 2);
@@ -239,8 +267,10 @@ QWidget* Rechnerfenster::seiteEnergie() {
     grid->addWidget(beschriftung(QT_TRANSLATE_NOOP("Tafelrat", "Energiebedarf (kcal/Tag)")), 4, 0);
     grid->addWidget(resultatkal, 4, 2);
     grid->addWidget(kalfaceview, 4, 3);
+    alterhinweis = hinweiszeile("alterhinweis", {alteranzeige});
+    grid->addWidget(alterhinweis, 5, 0, 1, 4);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(6, 1);
     return page;
 }
 

@@ -46,6 +46,7 @@ public:
     Zahlfeld* resultatwh;
     FaceView* bmifaceview;
     FaceView* whfaceview;
+    QLabel* masshinweis; // why a typed measure is not taken
 
     // Page "energie": sex, work, age and weight reduction give the daily need.
     QGroupBox* geschlechte;
@@ -54,7 +55,8 @@ public:
     QButtonGroup* arbeitszellen; // tags 0 to 2, light to heavy work
     Zahlfeld* gewichtbmi;
     QSlider* alter;
-    Zahlfeld* alteranzeige;
+    Zahlfeld* alteranzeige; // takes typing too
+    QLabel* alterhinweis;
     QPushButton* gewichtredu;
     Zahlfeld* resultatkal;
     FaceView* kalfaceview;

@@ -34,11 +34,17 @@ std::span<const Sportart> sportarten() {
     return tabelle;
 }
 
-std::optional<int> kcalProStunde(const QString& name) {
+std::optional<Sportart> sportart(const QString& name) {
     for (const Sportart& s : tabelle)
         if (name == QString::fromUtf8(s.name) ||
             (s.englisch && name == QString::fromUtf8(s.englisch)))
-            return s.kcalProStunde;
+            return s;
+    return std::nullopt;
+}
+
+std::optional<int> kcalProStunde(const QString& name) {
+    if (const auto s = sportart(name))
+        return s->kcalProStunde;
     return std::nullopt;
 }
 

@@ -17,6 +17,9 @@ struct Sportart {
 
 std::span<const Sportart> sportarten();
 
+// The row of the sport with this German or English name; none for any other text.
+std::optional<Sportart> sportart(const QString& name);
+
 // kcal per hour of the sport with this German or English name, compared as whole strings with
 // case and accents; none for any other text, the empty choice (no sport) included.
 std::optional<int> kcalProStunde(const QString& name);

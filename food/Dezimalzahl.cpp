@@ -70,3 +70,33 @@ std::optional<double> dezimalzahl(std::string_view text) {
     }
     return negativ ? -wert : wert;
 }
+
+std::optional<double> eingabezahl(QStringView text) {
+    const QStringView t = text.trimmed();
+    std::string ascii;
+    ascii.reserve(size_t(t.size()));
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ascii += char(t[i++].unicode());
+    bool ziffern = false;
+    bool marke = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9') {
+            ascii += char(c.unicode());
+            ziffern = true;
+        } else if ((c == u',' || c == u'.') && !marke) {
+            ascii += '.';
+            marke = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern)
+        return std::nullopt;
+    // from_chars wants a digit before the point.
+    const size_t vorzeichen = ascii.front() == '+' || ascii.front() == '-' ? 1 : 0;
+    if (ascii[vorzeichen] == '.')
+        ascii.insert(vorzeichen, 1, '0');
+    return dezimalzahl(ascii);
+}

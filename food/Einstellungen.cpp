@@ -3,9 +3,15 @@
 #include "Lokalisierung.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStorageInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Einstellungen {
 namespace {
@@ -23,15 +29,40 @@ QString grund(const QString& datei) {
     return QCoreApplication::translate("Tafelrat", "Die Datei lässt sich nicht schreiben");
 }
 
+// Puts what the system holds of a file or folder onto the disk; errno of a failure, or 0. A file
+// that is not there (nothing was ever set) needs nothing.
+int aufDiePlatte(const QString& pfad, int art) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | art);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    const int fehler = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return fehler;
+}
+
 } // namespace
 
 std::optional<QString> sichern(QSettings& einstellungen) {
     einstellungen.sync();
-    // The status keeps the first error: once it was told, later failures are not.
-    if (einstellungen.status() == QSettings::NoError || einstellungen.property(gemeldet).toBool())
+    QString warum;
+    const QString datei = einstellungen.fileName();
+    if (einstellungen.status() != QSettings::NoError) {
+        warum = grund(datei);
+    } else {
+        // QSettings replaces the file by a rename but leaves the bytes in the system's cache:
+        // the file and the folder that names it go to the disk, as every other store's do.
+        int fehler = aufDiePlatte(datei, 0);
+        if (fehler == 0)
+            fehler = aufDiePlatte(QFileInfo(datei).path(), O_DIRECTORY);
+        if (fehler == 0)
+            return std::nullopt;
+        warum = QString::fromLocal8Bit(std::strerror(fehler));
+    }
+    // Once a failure was told, later ones are not.
+    if (einstellungen.property(gemeldet).toBool())
         return std::nullopt;
     einstellungen.setProperty(gemeldet, true);
-    return QStringLiteral("%1: %2").arg(einstellungen.fileName(), grund(einstellungen.fileName()));
+    return QStringLiteral("%1: %2").arg(datei, warum);
 }
 
 QString datei() {

@@ -3,7 +3,6 @@
 #include "Dezimalzahl.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -12,24 +11,15 @@
 namespace Mengeneingabe {
 
 std::variant<float, Fehler> lesen(const QString& text) {
-    static const QRegularExpression zahl(
-        QStringLiteral(R"(^\s*([+-]?)([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)\s*$)"));
-    const QRegularExpressionMatch m = zahl.match(text);
-    if (!m.hasMatch())
+    const std::optional<double> wert = eingabezahl(text);
+    if (!wert)
         return Fehler::KeineZahl;
-    std::string ziffern = m.captured(2).toStdString();
-    for (char& c : ziffern)
-        if (c == ',')
-            c = '.';
-    if (ziffern.front() == '.')
-        ziffern.insert(ziffern.begin(), '0');
-    // Too small for a float is 0 g.
-    const double wert = *dezimalzahl(ziffern);
-    if (wert > double(hoechstmenge))
+    if (*wert > double(hoechstmenge))
         return Fehler::ZuGross;
-    if (m.captured(1) == QLatin1String("-") && wert != 0)
+    if (*wert < 0)
         return Fehler::Negativ;
-    return float(wert);
+    // Too small for a float is 0 g, and so is -0.
+    return float(*wert) + 0.0f;
 }
 
 std::optional<Fehler> pruefen(float menge) {

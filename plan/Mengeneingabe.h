@@ -5,9 +5,8 @@
 #include <optional>
 #include <variant>
 
-// Reading an amount in grams that the user typed into the plan table. Unlike the search
-// thresholds, the whole text must be the number: "12,5", "12.5" and " 250 " are read; "12 g",
-// "abc" and "1e3" are not.
+// Reading an amount in grams that the user typed into the plan table, by the rule of every number
+// field: "12,5", "12.5", "1.000" (1 g) and " 250 " are read; "12 g", "abc" and "1e3" are not.
 namespace Mengeneingabe {
 
 // Above this, an amount is taken for a typing slip; it also keeps every amount a valid int.

@@ -4,6 +4,7 @@
 #include "Dezimalzahl.h"
 #include "Importinstallation.h"
 #include "Kennzeichenregeln.h"
+#include "Lebensmittelgrenzen.h"
 #include "Lokalisierung.h"
 #include "Schweizerkategorien.h"
 #include "Schweizerspalten.h"
@@ -54,13 +55,10 @@ std::optional<double> zahl(const QString& zelle) {
     return dezimalzahl(std::string_view(ziffern, size_t(zelle.size())));
 }
 
-// Characters of a food name at most; the longest in the real file has 105.
-constexpr qsizetype groessterName = 200;
-
-// More than this per 100 g cannot be: a unit cell that does not fit its values. Pure fat has
-// 900 kcal; the margin allows for rounding in the source and for the specific gravity.
-constexpr double hoechsteEnergie = 950; // kcal
-constexpr double hoechsteMasse = 105;   // g
+// More than this per 100 g cannot be: a unit cell that does not fit its values. The margin on
+// the mass allows for rounding in the source and for the specific gravity.
+constexpr double hoechsteEnergie = Lebensmittelgrenzen::hoechsteEnergie; // kcal
+constexpr double hoechsteMasse = Lebensmittelgrenzen::hoechsteMasse + 5; // g
 
 // Our record's first values are the components of the same name, in the same order.
 static_assert(int(Energie) == Datenmodul::Kal && int(Phosphor) == Datenmodul::Ph &&
@@ -125,21 +123,10 @@ private:
     }
 
     // Names are shown in lists and go into the names file, one a line with a tab between key and
-    // name: no control character (tab and line breaks among them), and not longer than a list
-    // can show.
+    // name: the rule of every name a user enters.
     void pruefeName(qsizetype spalte) const {
-        const QString& name = m_zeile.fields[spalte];
-        for (const QChar c : name)
-            if (c.category() == QChar::Other_Control)
-                fehler(
-                    spalte,
-                    QCoreApplication::translate("Tafelrat", "Der Name enthält ein Steuerzeichen "
-                                                            "(U+%1)")
-                        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
-        if (QStringView(name).toUcs4().size() > groessterName)
-            fehler(spalte,
-                   QCoreApplication::translate("Tafelrat", "Der Name ist länger als %1 Zeichen")
-                       .arg(groessterName));
+        if (const auto warum = Lebensmittelgrenzen::namensfehler(m_zeile.fields[spalte]))
+            fehler(spalte, *warum);
     }
 
     void dichteLesen() {

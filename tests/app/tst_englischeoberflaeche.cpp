@@ -5,6 +5,7 @@
 #include "Programm.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
+#include "Koerperwerte.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
 #include "Planfenster.h"
@@ -93,7 +94,8 @@ private slots:
         Programm programm_c;
         AppController& c = programm_c.browser();
         Programmmenue menue(c);
-        AnthroController rechner;
+        Koerperwerte koerper;
+        AnthroController rechner(koerper);
         rechnerInsMenue(c.fenster()->menuBar(), rechner);
         Hauptfenster& f = *c.fenster();
         f.show();

@@ -7,6 +7,7 @@
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
+#include "Koerperwerte.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -92,7 +93,8 @@ private slots:
         AppController& c = programm_c.browser();
         Programmmenue menue(c);
         // The calculators add their entry as the program does.
-        AnthroController rechner;
+        Koerperwerte koerper;
+        AnthroController rechner(koerper);
         rechnerInsMenue(c.fenster()->menuBar(), rechner);
         QCOMPARE(aktion(c, "koerperrechner")->parent(),
                  c.fenster()->findChild<QMenu*>(QStringLiteral("fenstermenue")));

@@ -3,8 +3,7 @@
 #include "AnthroController.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
-#include "Uebergabewerte.h"
-#include "Planuebergabe.h"
+#include "Koerperwerte.h"
 #include "Rechnerfenster.h"
 #include "Rechnermenue.h"
 #include "Tastatur.h"
@@ -22,37 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Records what the calculators hand to the plan.
-struct Planattrappe : Planuebergabe {
-    int kal = -1;
-    int kalunbereinigt = -1;
-    float gewicht = -1;
-    float groesse = -1;
-    QStringList aufrufe;
-    void anthrouebergabe(int k) override {
-        kal = k;
-        aufrufe << QStringLiteral("kal");
-    }
-    void anthrouebergabe2(int k) override {
-        kalunbereinigt = k;
-        aufrufe << QStringLiteral("kalunbereinigt");
-    }
-    void anthrouebergabegewicht(float kg) override {
-        gewicht = kg;
-        aufrufe << QStringLiteral("gewicht");
-    }
-    void anthrouebergabegroesse(float m) override {
-        groesse = m;
-        aufrufe << QStringLiteral("groesse");
-    }
-};
 
 QSettings einstellungen() {
     return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
@@ -123,15 +98,11 @@ private slots:
         QSettings s = einstellungen();
         s.clear();
         s.sync();
-        Uebergabewerte::uebergabekal = 0;
-        Uebergabewerte::uebergabekalunbereinigt = 0;
-        Uebergabewerte::uebergabegewicht = 0;
-        Uebergabewerte::uebergabegroesse = 0;
     }
 
     void ersterStartBehaeltDieStartwerte() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         QCOMPARE(f.windowTitle(), QStringLiteral("Körperrechner"));
         QCOMPARE(f.gewicht->text(), QStringLiteral("80"));
@@ -162,30 +133,44 @@ private slots:
         QVERIFY(!f.sportmenge->isEnabled());
         QCOMPARE(f.sportstunden->text(), QStringLiteral("Zeit(h)"));
 
-        QCOMPARE(plan.kal, 2112);
-        QCOMPARE(plan.kalunbereinigt, 2112);
-        QCOMPARE(plan.gewicht, 80.0f);
-        QCOMPARE(plan.groesse, 1.8f);
+        QCOMPARE(plan.ziel(), 2112);
+        QCOMPARE(plan.bedarf(), 2112);
+        QCOMPARE(plan.angaben().gewicht, 80.0f);
+        QCOMPARE(plan.angaben().groesse, 1.8f);
         // The body values reach the plan before the window is ever shown.
         QVERIFY(!f.isVisible());
     }
 
-    void ohnePlanGehenDieWerteAnAlle() {
-        AnthroController c;
-        QCOMPARE(Uebergabewerte::uebergabekal, 2112);
-        QCOMPARE(Uebergabewerte::uebergabekalunbereinigt, 2112);
-        QCOMPARE(Uebergabewerte::uebergabegewicht, 80.0f);
-        QCOMPARE(Uebergabewerte::uebergabegroesse, 1.8f);
-        ziehen(c.fenster()->gewichtn, 90, 20, 0.5);
-        QCOMPARE(Uebergabewerte::uebergabegewicht, 90.0f);
-        QCOMPARE(Uebergabewerte::uebergabekal, 2376);
+    // Every step of a drag reaches the body values at once; the preferences are written when
+    // the slider is let go.
+    void ziehenAendertDieKoerperwerteBeiJedemSchritt() {
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        QSignalSpy geaendert(&koerper, &Koerperwerte::geaendert);
+        f.gewichtn->setSliderDown(true);
+        f.gewichtn->setSliderPosition(f.gewichtn->sliderPosition() + 1);
+        f.gewichtn->setSliderPosition(f.gewichtn->sliderPosition() + 1);
+        QCOMPARE(geaendert.size(), 2);
+        QCOMPARE(koerper.angaben().gewicht, 81.0f);
+        QCOMPARE(koerper.ziel(), 2138); // 81 x 20 x 1.1 x 1.2
+        QVERIFY(!einstellungen().contains("Gewicht"));
+        f.gewichtn->setSliderDown(false);
+        QCOMPARE(einstellungen().value("Gewicht").toFloat(), 81.0f);
+        // A change from elsewhere is shown too.
+        Koerperangaben k = koerper.angaben();
+        k.groesse = 1.6f;
+        koerper.setzen(k);
+        QCOMPARE(f.groesse->text(), QStringLiteral("1,6"));
+        QCOMPARE(f.groessen->floatValue(), 1.6f);
+        QCOMPARE(f.resultatbmi->text(), QStringLiteral("31,6"));
     }
 
     void gewichtsreglerAendertIndexGesichtUndBedarf() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
-        plan.aufrufe.clear();
+        QSignalSpy geaendert(&plan, &Koerperwerte::geaendert);
 
         f.gewichtn->setFocus();
         for (int i = 0; i < 20; ++i)
@@ -197,10 +182,9 @@ private slots:
         QCOMPARE(f.bmifaceview->entscheidungszahl(), 2);
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2376")); // 90 x 20 x 1.1 x 1.2
         QCOMPARE(f.lbs->text(), QStringLiteral("198"));
-        QCOMPARE(plan.kal, 2376);
-        QCOMPARE(plan.gewicht, 90.0f);
-        QCOMPARE(plan.aufrufe.mid(plan.aufrufe.size() - 3),
-                 (QStringList{"kal", "kalunbereinigt", "gewicht"}));
+        QCOMPARE(plan.ziel(), 2376);
+        QCOMPARE(plan.angaben().gewicht, 90.0f);
+        QCOMPARE(geaendert.size(), 20);
         QCOMPARE(einstellungen().value("Gewicht").toFloat(), 90.0f);
 
         ziehen(f.gewichtn, 100, 20, 0.5);
@@ -213,38 +197,183 @@ private slots:
     }
 
     void getipptesGewichtWirktWieDerRegler() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         tippen(f.gewicht, QStringLiteral("65,3"));
         QCOMPARE(f.gewichtn->floatValue(), 65.3f);
         QCOMPARE(f.gewichtbmi->text(), QStringLiteral("65,3"));
-        QCOMPARE(plan.gewicht, 65.3f);
+        QCOMPARE(plan.angaben().gewicht, 65.3f);
         QCOMPARE(f.resultatkal->text(), QStringLiteral("1723")); // 65.3 x 20 x 1.1 x 1.2
         tippen(f.groesse, QStringLiteral("1.75"));
         QCOMPARE(f.groessen->floatValue(), 1.75f);
-        QCOMPARE(plan.groesse, 1.75f);
+        QCOMPARE(plan.angaben().groesse, 1.75f);
         QCOMPARE(f.resultatbmi->text(), QStringLiteral("21,3"));
 
-        // Letters cannot be typed; an emptied field goes back to its value on leaving.
+        // An emptied field goes back to its value on leaving.
         zeigen(f);
         f.gewicht->setFocus();
         f.gewicht->selectAll();
-        QTest::keyClicks(f.gewicht, QStringLiteral("abc"));
-        QCOMPARE(f.gewicht->text(), QStringLiteral("65,3"));
         QTest::keyClick(f.gewicht, Qt::Key_Backspace);
         QCOMPARE(f.gewicht->text(), QString());
         QTest::keyClick(f.gewicht, Qt::Key_Tab);
         QVERIFY(!f.gewicht->hasFocus());
         QCOMPARE(f.gewicht->text(), QStringLiteral("65,3"));
-        QCOMPARE(plan.gewicht, 65.3f);
+        QCOMPARE(plan.angaben().gewicht, 65.3f);
+    }
+
+    // One rule for every field: a comma or a point is the decimal mark, nothing else belongs to
+    // a number, and the field takes its slider's range. A text it does not take stays, marked
+    // and told, and changes nothing.
+    void getippteZahlen_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("genommen");
+        QTest::addColumn<float>("wert");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("point as decimal mark") << "gewicht"
+                                               << "80.125" << true << 80.125f << "";
+        QTest::newRow("point and three digits is no thousand") << "gewicht"
+                                                               << "100.000" << true << 100.0f << "";
+        QTest::newRow("comma") << "gewicht"
+                               << "72,5" << true << 72.5f << "";
+        QTest::newRow("at the slider's end") << "gewicht"
+                                             << "250" << true << 250.0f << "";
+        QTest::newRow("above the slider") << "gewicht"
+                                          << "500" << false << 80.0f << "20 bis 250 kg";
+        QTest::newRow("negative") << "gewicht"
+                                  << "-5" << false << 80.0f << "20 bis 250 kg";
+        QTest::newRow("exponent") << "gewicht"
+                                  << "1e999" << false << 80.0f << "keine Zahl";
+        QTest::newRow("thousands of nines")
+            << "gewicht" << QString(10000, QLatin1Char('9')) << false << 80.0f << "20 bis 250 kg";
+        QTest::newRow("height with exponent") << "groesse"
+                                              << "1.5e3" << false << 1.8f << "keine Zahl";
+        QTest::newRow("height in cm") << "groesse"
+                                      << "178" << true << 1.78f << "";
+        QTest::newRow("3 m") << "groesse"
+                             << "3" << false << 1.8f << "1 bis 2,5 m";
+        QTest::newRow("300 cm") << "groesse"
+                                << "300" << false << 1.8f << "1 bis 2,5 m";
+        QTest::newRow("hip") << "hueftumfang"
+                             << "95.5" << true << 95.5f << "";
+        QTest::newRow("waist below") << "taillenumfang"
+                                     << "30" << false << 71.0f << "40 bis 200 cm";
+        QTest::newRow("age") << "alteranzeige"
+                             << "40" << true << 40.0f << "";
+        QTest::newRow("age in parts") << "alteranzeige"
+                                      << "40,5" << false << 25.0f << "ganze";
+    }
+    void getippteZahlen() {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(bool, genommen);
+        QFETCH(float, wert);
+        QFETCH(QString, hinweis);
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        zeigen(f);
+        auto* z = f.findChild<Zahlfeld*>(feld);
+        f.seiten->setCurrentWidget(z->parentWidget());
+        tippen(z, text);
+        const Koerperangaben& k = koerper.angaben();
+        const float gelesen = feld == "gewicht"        ? k.gewicht
+                              : feld == "groesse"      ? k.groesse
+                              : feld == "hueftumfang"  ? k.huefte
+                              : feld == "alteranzeige" ? float(k.alter)
+                                                       : k.taille;
+        QCOMPARE(gelesen, wert);
+        QCOMPARE(z->ungueltig(), !genommen);
+        auto* zeile = f.findChild<QLabel*>(feld == "alteranzeige" ? "alterhinweis" : "masshinweis");
+        if (genommen) {
+            QCOMPARE(zeile->text(), QString());
+            return;
+        }
+        QVERIFY2(zeile->text().contains(hinweis), qPrintable(zeile->text()));
+        // Left, the text stays to be corrected; corrected, it is taken.
+        QTest::keyClick(z, Qt::Key_Tab);
+        QCOMPARE(z->text(), text);
+        QVERIFY(z->ungueltig());
+        tippen(z, feld == "groesse" ? "1,7" : "60");
+        QVERIFY(!z->ungueltig());
+        QCOMPARE(zeile->text(), QString());
+    }
+
+    // A key that cannot be part of a number is shown at once, not dropped.
+    void falscheTasteWirdSofortGezeigt() {
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        f.gewicht->setFocus();
+        f.gewicht->selectAll();
+        QTest::keyClicks(f.gewicht, QStringLiteral("8x"));
+        QCOMPARE(f.gewicht->text(), QStringLiteral("8x"));
+        QVERIFY(f.gewicht->ungueltig());
+        QVERIFY(f.masshinweis->text().contains(QStringLiteral("keine Zahl")));
+        QTest::keyClick(f.gewicht, Qt::Key_Backspace);
+        QVERIFY(!f.gewicht->ungueltig());
+        QCOMPARE(f.masshinweis->text(), QString());
+        QCOMPARE(koerper.angaben().gewicht, 80.0f);
+    }
+
+    void groessenfeldSagtWieEsLiest() {
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        QVERIFY(c.fenster()->groesse->toolTip().contains(QStringLiteral("178")));
+    }
+
+    // The field and the slider end at the same value: a key cannot go beyond it.
+    void feldUndReglerTeilenDenBereich() {
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        tippen(f.gewicht, QStringLiteral("250"));
+        QCOMPARE(f.gewichtn->value(), f.gewichtn->maximum());
+        f.gewichtn->setFocus();
+        QTest::keyClick(f.gewichtn, Qt::Key_Right);
+        QCOMPARE(koerper.angaben().gewicht, 250.0f);
+        QTest::keyClick(f.gewichtn, Qt::Key_Left);
+        QCOMPARE(koerper.angaben().gewicht, 249.5f);
+    }
+
+    // A drink named in full wins over the longer name the completion offers for it.
+    void getippterGetraenkenameGewinnt_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Rotwein") << "de_DE"
+                                 << "Rotwein";
+        QTest::newRow("red wine") << "en_GB"
+                                  << "red wine";
+    }
+    void getippterGetraenkenameGewinnt() {
+        QFETCH(QString, sprache);
+        QFETCH(QString, name);
+        QLocale::setDefault(QLocale(sprache));
+        Koerperwerte koerper;
+        AnthroController c(koerper);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Rechnerfenster& f = *c.fenster();
+        zeigen(f);
+        f.seiten->setCurrentWidget(f.findChild<QWidget*>("alkohol"));
+        ziehen(f.zieher, 200, 0, 1);
+        f.alkohol->setFocus();
+        f.alkohol->lineEdit()->selectAll();
+        QTest::keyClicks(f.alkohol->lineEdit(), name);
+        QTest::keyClick(f.alkohol->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.alkohol->currentText(), name);
+        QCOMPARE(f.alkgramm->text(), QStringLiteral("19,0"));
+        // A part of a name is completed as before.
+        f.alkohol->lineEdit()->selectAll();
+        QTest::keyClicks(f.alkohol->lineEdit(), name.left(name.size() - 1));
+        QTest::keyClick(f.alkohol->lineEdit(), Qt::Key_Return);
+        QVERIFY(f.alkohol->currentText() != name);
     }
 
     void groesseAendertNurDenIndex() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
-        plan.aufrufe.clear();
         ziehen(f.groessen, 1.83, 1, 0.01);
         QCOMPARE(f.groesse->text(), QStringLiteral("1,83"));
         QCOMPARE(f.groessen->floatValue(), 1.83f);
@@ -253,8 +382,8 @@ private slots:
         QCOMPARE(f.inch->text(), QStringLiteral("0"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2112"));
         QCOMPARE(f.resultatwh->text(), QStringLiteral("0,826"));
-        QCOMPARE(plan.aufrufe, QStringList{"groesse"});
-        QCOMPARE(plan.groesse, 1.83f);
+        QCOMPARE(plan.ziel(), 2112);
+        QCOMPARE(plan.angaben().groesse, 1.83f);
     }
 
     void huefteUndTaille_data() {
@@ -269,7 +398,8 @@ private slots:
     void huefteUndTaille() {
         QFETCH(double, taille);
         QFETCH(double, huefte);
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         ziehen(f.hueftn, huefte, 40, 1);
         ziehen(f.taillen, taille, 40, 1);
@@ -280,7 +410,8 @@ private slots:
     }
 
     void metrischOderImperial() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         zeigen(f);
         klicken(f.metrikeinaus);
@@ -302,7 +433,8 @@ private slots:
 
     void masseUeberstehenEinenNeustart() {
         {
-            AnthroController c;
+            Koerperwerte koerper;
+            AnthroController c(koerper);
             Rechnerfenster& f = *c.fenster();
             zeigen(f);
             ziehen(f.gewichtn, 90, 20, 0.5);
@@ -312,8 +444,10 @@ private slots:
             klicken(f.metrikeinaus);
             klicken(f.gewichtredu);
         }
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        QSettings s = einstellungen();
+        QCOMPARE(plan.laden(s), std::nullopt);
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         QCOMPARE(f.gewicht->text(), QStringLiteral("90"));
         QCOMPARE(f.gewichtn->floatValue(), 90.0f);
@@ -330,33 +464,52 @@ private slots:
         QVERIFY(f.gewichtredu->isChecked());
         QCOMPARE(f.gewichtredu->text(), QStringLiteral("moderat ( -1/5 Kcal)"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("1901")); // 2376 - 475
-        QCOMPARE(plan.kal, 1901);
-        QCOMPARE(plan.kalunbereinigt, 2376);
-        QCOMPARE(plan.gewicht, 90.0f);
-        QCOMPARE(plan.groesse, 1.75f);
+        QCOMPARE(plan.ziel(), 1901);
+        QCOMPARE(plan.bedarf(), 2376);
+        QCOMPARE(plan.angaben().gewicht, 90.0f);
+        QCOMPARE(plan.angaben().groesse, 1.75f);
     }
 
+    // What no body can have is not shown, not written back, and told once.
+    void unlesbareEinstellungBehaeltDenStartwert_data() {
+        QTest::addColumn<QVariant>("gewicht");
+        QTest::newRow("word") << QVariant("schwer");
+        QTest::newRow("nan") << QVariant("nan");
+        QTest::newRow("inf") << QVariant("inf");
+        QTest::newRow("-inf") << QVariant("-inf");
+        QTest::newRow("negative") << QVariant(-70.0f);
+    }
     void unlesbareEinstellungBehaeltDenStartwert() {
+        QFETCH(QVariant, gewicht);
         {
             QSettings s = einstellungen();
-            s.setValue("Gewicht", "schwer");
+            s.setValue("Gewicht", gewicht);
             s.setValue("Groesse", 1.7f);
         }
-        AnthroController c;
+        Koerperwerte koerper;
+        QSettings s = einstellungen();
+        const std::optional<QString> meldung = koerper.laden(s);
+        QVERIFY(meldung);
+        QVERIFY2(meldung->contains("Gewicht"), qPrintable(*meldung));
+        AnthroController c(koerper);
         QCOMPARE(c.fenster()->gewicht->text(), QStringLiteral("80"));
+        QCOMPARE(c.fenster()->resultatbmi->text(), QStringLiteral("27,7"));
         QCOMPARE(c.fenster()->groesse->text(), QStringLiteral("1,7"));
+        ziehen(c.fenster()->hueftn, 90, 40, 1);
+        QCOMPARE(einstellungen().value("Gewicht").toFloat(), 80.0f);
+        QCOMPARE(koerper.laden(s), std::nullopt); // written back sound, nothing to tell again
     }
 
     void geschlechtArbeitUndReduktion() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         zeigen(f);
         klicken(f.gewichtredu);
         QCOMPARE(f.gewichtredu->text(), QStringLiteral("moderat ( -1/5 Kcal)"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("1690"));
-        QCOMPARE(plan.kal, 1690);
-        QCOMPARE(plan.kalunbereinigt, 2112);
+        QCOMPARE(plan.ziel(), 1690);
+        QCOMPARE(plan.bedarf(), 2112);
         QCOMPARE(einstellungen().value("Gewichtredukt").toFloat(), 1.0f);
         klicken(f.gewichtredu);
         QCOMPARE(f.gewichtredu->text(), QStringLiteral("aus"));
@@ -365,7 +518,7 @@ private slots:
         klicken(f.geschlechtszellen->button(1));
         QCOMPARE(f.geschlecht->text(), QStringLiteral("Frau"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("1760"));
-        QCOMPARE(plan.kal, 1760);
+        QCOMPARE(plan.ziel(), 1760);
         klicken(f.arbeitszellen->button(2));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2400")); // 80 x 20 x 1.5
         klicken(f.geschlechtszellen->button(0));
@@ -386,8 +539,8 @@ private slots:
     void altersgrenze() {
         QFETCH(int, alter);
         QFETCH(bool, offen);
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         ziehen(f.gewichtn, 100, 20, 0.5); // faces 3, 3 and 1
         f.alter->setValue(9);
@@ -404,7 +557,7 @@ private slots:
         if (!offen) {
             for (QLineEdit* feld : felder)
                 QCOMPARE(feld->text(), QStringLiteral("-"));
-            QCOMPARE(plan.kal, 2640); // the plan keeps what it had
+            QCOMPARE(plan.ziel(), 2640); // the plan keeps what it had
         } else {
             QCOMPARE(f.gewicht->text(), QStringLiteral("100"));
             QCOMPARE(f.gewichtbmi->text(), QStringLiteral("100"));
@@ -412,7 +565,7 @@ private slots:
             QCOMPARE(f.resultatbmi->text(), QStringLiteral("30,9"));
             QCOMPARE(f.resultatwh->text(), QStringLiteral("0,826"));
             QCOMPARE(f.resultatkal->text(), QStringLiteral("2640"));
-            QCOMPARE(plan.kal, 2640);
+            QCOMPARE(plan.ziel(), 2640);
         }
         QCOMPARE(f.bmifaceview->entscheidungszahl(), 3);
         QCOMPARE(f.whfaceview->entscheidungszahl(), 1);
@@ -421,7 +574,8 @@ private slots:
 
     // While under age the weight reads as 0, so the need is the sport alone.
     void unterDerAltersgrenzeZaehltNurDerSport() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         f.alter->setValue(8);
         waehlen(f.sport, QStringLiteral("Radfahren"));
@@ -431,7 +585,8 @@ private slots:
     }
 
     void alkohol() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         ziehen(f.zieher, 330, 0, 1);
         QCOMPARE(f.ml->text(), QStringLiteral("330"));
@@ -456,7 +611,8 @@ private slots:
     }
 
     void unbekanntesGetraenkBehaeltDenGehalt() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         ziehen(f.zieher, 100, 0, 1);
         f.alkohol->setFocus();
@@ -477,7 +633,8 @@ private slots:
     }
     void mengeRotUeber600() {
         QFETCH(int, ml);
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         ziehen(f.zieher, 700, 0, 1);
         ziehen(f.zieher, 300, 0, 1);
@@ -488,7 +645,8 @@ private slots:
     }
 
     void grammFarbeNachGeschlecht() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         zeigen(f);
         ziehen(f.zieher, 600, 0, 1); // 24 g of Kölsch
@@ -506,8 +664,8 @@ private slots:
     }
 
     void sport() {
-        Planattrappe plan;
-        AnthroController c(&plan);
+        Koerperwerte plan;
+        AnthroController c(plan);
         Rechnerfenster& f = *c.fenster();
         waehlen(f.sport, QStringLiteral("Jogging"));
         QVERIFY(f.sportmenge->isEnabled());
@@ -518,7 +676,7 @@ private slots:
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2992"));
         QCOMPARE(f.sportbedarf->text(), QStringLiteral("2992"));
         QCOMPARE(f.kalfaceview->entscheidungszahl(), 2);
-        QCOMPARE(plan.kal, 2992);
+        QCOMPARE(plan.ziel(), 2992);
         QCOMPARE(einstellungen().value("Sport").toFloat(), 880.0f);
         QCOMPARE(einstellungen().value("Sportm").toFloat(), 2.0f);
 
@@ -538,25 +696,42 @@ private slots:
         QCOMPARE(f.sportmenge->floatValue(), 0.0f);
         QCOMPARE(f.sportstunden->text(), QStringLiteral("0 h"));
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2112"));
-        QCOMPARE(plan.kal, 2112);
+        QCOMPARE(plan.ziel(), 2112);
         QCOMPARE(einstellungen().value("Sport").toFloat(), 0.0f);
     }
 
-    void sportWirdNichtWiederhergestellt() {
+    // Sex, age, work and sport are kept with the measures, so a restart computes the same need.
+    void alleAngabenUeberstehenEinenNeustart() {
         {
-            AnthroController c;
-            waehlen(c.fenster()->sport, QStringLiteral("Karate"));
-            ziehen(c.fenster()->sportmenge, 3, 0, 0.5);
+            Koerperwerte koerper;
+            AnthroController c(koerper);
+            Rechnerfenster& f = *c.fenster();
+            zeigen(f);
+            klicken(f.geschlechtszellen->button(1));
+            klicken(f.arbeitszellen->button(1));
+            f.alter->setValue(40);
+            waehlen(f.sport, QStringLiteral("Karate"));
+            ziehen(f.sportmenge, 3, 0, 0.5);
+            QCOMPARE(f.resultatkal->text(), QStringLiteral("4090")); // 2080 + 3 x 670
         }
-        AnthroController c;
-        QCOMPARE(c.fenster()->resultatkal->text(), QStringLiteral("2112"));
-        QCOMPARE(c.fenster()->resultatsportkal->text(), QStringLiteral("0"));
-        QVERIFY(!c.fenster()->sportmenge->isEnabled());
+        Koerperwerte koerper;
+        QSettings s = einstellungen();
+        QCOMPARE(koerper.laden(s), std::nullopt);
+        AnthroController c(koerper);
+        Rechnerfenster& f = *c.fenster();
+        QCOMPARE(f.resultatkal->text(), QStringLiteral("4090"));
+        QCOMPARE(f.resultatsportkal->text(), QStringLiteral("2010"));
+        QCOMPARE(f.sport->currentText(), QStringLiteral("Karate"));
+        QVERIFY(f.sportmenge->isEnabled());
+        QCOMPARE(f.geschlecht->text(), QStringLiteral("Frau"));
+        QVERIFY(f.arbeitszellen->button(1)->isChecked());
+        QCOMPARE(f.alteranzeige->text(), QStringLiteral("40"));
     }
 
     void englischeNamenInEnglischerOberflaeche() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Rechnerfenster& f = *c.fenster();
         QCOMPARE(f.sport->findText(QStringLiteral("Fußball")), -1);
@@ -589,7 +764,7 @@ private slots:
                                                  "taillenumfang"};
         QTest::newRow("Energiebedarf")
             << "energie" << true
-            << QStringList{"mann", "arbeitleicht", "alter", "gewichtredu", "seiten"}
+            << QStringList{"mann", "arbeitleicht", "alter", "alteranzeige", "gewichtredu", "seiten"}
             << QStringList{"mann",         "frau",  "arbeitleicht", "arbeitmittel",
                            "arbeitschwer", "alter", "gewichtredu"};
         QTest::newRow("Alkohol") << "alkohol" << true << QStringList{"alkohol", "zieher", "seiten"}
@@ -604,7 +779,8 @@ private slots:
         QFETCH(bool, metrisch);
         QFETCH(QStringList, runde);
         QFETCH(QStringList, mitKuerzel);
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         Rechnerfenster& f = *c.fenster();
         if (!metrisch)
             klicken(f.metrikeinaus);
@@ -625,7 +801,8 @@ private slots:
     }
 
     void fenstermenue() {
-        AnthroController c;
+        Koerperwerte koerper;
+        AnthroController c(koerper);
         QMainWindow hauptfenster;
         QMenuBar* leiste = hauptfenster.menuBar();
         leiste->addMenu(QStringLiteral("&Datei"));
@@ -640,7 +817,7 @@ private slots:
         QCOMPARE(menues[2], hilfe->menuAction());
 
         // A second entry goes into the same menu.
-        AnthroController zweiter;
+        AnthroController zweiter(koerper);
         rechnerInsMenue(leiste, zweiter);
         QCOMPARE(leiste->actions().size(), 3);
         QCOMPARE(menues[1]->menu()->actions().size(), 2);

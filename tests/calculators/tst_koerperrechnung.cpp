@@ -5,6 +5,8 @@
 #include "Koerpermasse.h"
 #include "Sport.h"
 
+Q_DECLARE_METATYPE(Geschlecht)
+
 #include <QSet>
 #include <QTest>
 
@@ -100,6 +102,8 @@ private slots:
         // A rest of 27.6 cm is 10.9 inches, shown as 10.
         QTest::newRow("1.80 m, 80 kg") << 1.8f << 80.0f << 5 << 10 << 176.0f;
         QTest::newRow("1.83 m, 90 kg") << 1.83f << 90.0f << 6 << 0 << 198.0f;
+        // 178.605 pounds: truncated, not rounded.
+        QTest::newRow("81 kg: 178 lb") << 1.8f << 81.0f << 5 << 10 << 178.0f;
         QTest::newRow("0") << 0.0f << 0.0f << 0 << 0 << 0.0f;
     }
     void imperial() {
@@ -276,21 +280,187 @@ private slots:
 
     void grenzeNachGeschlecht_data() {
         QTest::addColumn<float>("gramm");
-        QTest::addColumn<QString>("geschlecht");
+        QTest::addColumn<Geschlecht>("geschlecht");
         QTest::addColumn<Alkohol::Grenze>("grenze");
         using G = Alkohol::Grenze;
-        QTest::newRow("woman 19.9") << 19.9f << "Frau" << G::darunter;
-        QTest::newRow("woman 20: at the limit") << 20.0f << "Frau" << G::unveraendert;
-        QTest::newRow("woman 24") << 24.0f << "Frau" << G::darueber;
-        QTest::newRow("man 24") << 24.0f << "Mann" << G::darunter;
-        QTest::newRow("man 30: at the limit") << 30.0f << "Mann" << G::unveraendert;
-        QTest::newRow("man 30.1") << 30.1f << "Mann" << G::darueber;
-        QTest::newRow("other text") << 50.0f << "-" << G::unveraendert;
+        const Geschlecht frau = Geschlecht::Frau;
+        const Geschlecht mann = Geschlecht::Mann;
+        QTest::newRow("woman 19.9") << 19.9f << frau << G::darunter;
+        QTest::newRow("woman 20: at the limit") << 20.0f << frau << G::unveraendert;
+        QTest::newRow("woman 24") << 24.0f << frau << G::darueber;
+        QTest::newRow("man 24") << 24.0f << mann << G::darunter;
+        QTest::newRow("man 30: at the limit") << 30.0f << mann << G::unveraendert;
+        QTest::newRow("man 30.1") << 30.1f << mann << G::darueber;
     }
     void grenzeNachGeschlecht() {
         QFETCH(float, gramm);
-        QFETCH(QString, geschlecht);
+        QFETCH(Geschlecht, geschlecht);
         QTEST(Alkohol::grenze(gramm, geschlecht), "grenze");
+    }
+
+    // Every row of both tables, by its German and its English name, against the published
+    // figures; a name the box offers in either language finds its row.
+    void getraenketabelle_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("gehalt");
+        struct Zeile {
+            const char* deutsch;
+            const char* englisch;
+            float gehalt;
+        };
+        const Zeile tabelle[] = {
+            {"Malzbier", "malt liquor beer", 0.5f},
+            {"Kölsch", nullptr, 4.0f},
+            {"Doppelbockbier", nullptr, 6.3f},
+            {"Alkoholarmes Bier", "low alcohol beer", 0.5f},
+            {"Leichtbier untergärig", "light beer", 2.5f},
+            {"Diät-Vollbier", "diet beer", 4.0f},
+            {"Altbier", nullptr, 4.0f},
+            {"Bockbier", nullptr, 5.5f},
+            {"Einfachbier", nullptr, 1.2f},
+            {"Exportbier", nullptr, 4.0f},
+            {"Lagerbier", "lager beer", 4.0f},
+            {"Nährbier", nullptr, 1.3f},
+            {"Pils", "pilsner beer", 4.0f},
+            {"Weizenbier", nullptr, 4.0f},
+            {"Apfelwein", "cider", 4.0f},
+            {"Dessertwein", "dessert wine", 11.0f},
+            {"Fruchtdessertwein", "fruit dessert wine", 10.7f},
+            {"Fruchtwein", "fruit wine", 7.0f},
+            {"Glühwein", nullptr, 7.0f},
+            {"Portwein", "port", 15.4f},
+            {"Madeira", "madeira", 14.2f},
+            {"Malaga", "malaga", 9.5f},
+            {"Marsala", nullptr, 9.5f},
+            {"Reiswein", "rice wine", 11.0f},
+            {"Rosewein", "rose wine", 7.9f},
+            {"Rotwein trocken leicht", "red wine lightbodied", 7.9f},
+            {"Rotwein", "red wine", 9.5f},
+            {"Rotwein trocken schwer", "red wine fullbodied", 9.5f},
+            {"Sangria", nullptr, 9.1f},
+            {"Sherry trocken", "Sherry dry", 13.4f},
+            {"Sherry mild", "Sherry medium", 15.7f},
+            {"Tokayer", "tokay", 14.2f},
+            {"Valpolicella", nullptr, 9.5f},
+            {"Weißburgunder", "pinot blanc", 9.5f},
+            {"Weißwein trocken", "white wine dry", 8.3f},
+            {"Weißwein halbtrocken", "white wine off-dry", 7.9f},
+            {"Weißwein lieblich", "white wine sweet", 7.0f},
+            {"Asti spumante", nullptr, 6.3f},
+            {"Champagner", "champagne", 9.5f},
+            {"Sekt trocken", "sparkling wine dry", 8.7f},
+            {"Sekt lieblich", "sparkling wine sweet", 9.0f},
+            {"Diabetiker Sekt", "sparkling wine diabetic", 9.0f},
+            {"Eierlikör", "egg nog", 15.0f},
+            {"Anisette", nullptr, 19.8f},
+            {"Apfelkorn", nullptr, 15.8f},
+            {"Apfelschnaps", nullptr, 16.6f},
+            {"Brandy", nullptr, 22.9f},
+            {"Aquavit", nullptr, 31.0f},
+            {"Arrak", nullptr, 30.0f},
+            {"Bacardi", nullptr, 35.6f},
+            {"Birnenschnaps", "pear brandy", 31.6f},
+            {"Boonekamp", nullptr, 31.6f},
+            {"Bommerlunder", nullptr, 30.0f},
+            {"Branntwein", nullptr, 27.0f},
+            {"Calvados", nullptr, 33.2f},
+            {"Campari Bitter", nullptr, 19.7f},
+            {"Chantre", nullptr, 28.4f},
+            {"Cherry Brandy", nullptr, 19.0f},
+            {"Cocos Likör", "coconut liquor", 19.0f},
+            {"Cognac", nullptr, 31.5f},
+            {"Cointreau", nullptr, 31.6f},
+            {"Creme de Cassis", nullptr, 12.6f},
+            {"Curacao blue", nullptr, 23.7f},
+            {"Curacao triple sec", nullptr, 30.8f},
+            {"Doppelkorn", "Doppelkorn (corn schnapps)", 30.0f},
+            {"Dry Gin", nullptr, 29.6f},
+            {"Edelkirsch", nullptr, 19.8f},
+            {"Fruchtlikör", "fruit liqueur", 23.7f},
+            {"Gin", nullptr, 35.6f},
+            {"Grand Marnier", nullptr, 31.6f},
+            {"Grappa", nullptr, 35.6f},
+            {"Himbeergeist", "Himbeergeist (raspberry spirits)", 29.6f},
+            {"Honiglikör", "honey liqueur", 23.6f},
+            {"Kirschlikör", "cherry liqueur", 16.5f},
+            {"Kirschwasser", "Kirschwasser (cherry brandy)", 31.6f},
+            {"Korn", "corn schnapps", 25.3f},
+            {"Kräuterlikör", "herbal liqueur", 32.0f},
+            {"Maraschino", nullptr, 23.7f},
+            {"Obstler", "Obstler (fruit brandy)", 35.5f},
+            {"Orangenlikör", "orange liqueur", 19.0f},
+            {"Ouzo", nullptr, 31.6f},
+            {"Pfefferminzlikör", "peppermint liqueur", 23.7f},
+            {"Pfirsischlikör", "peach liqueur", 14.0f},
+            {"Rum braun", "brown rum", 35.0f},
+            {"Strohrum", nullptr, 63.2f},
+            {"Rum weiß", "white rum", 29.6f},
+            {"Samba", nullptr, 16.3f},
+            {"Sambucca", nullptr, 31.6f},
+            {"Tequilla", nullptr, 30.0f},
+            {"Underberg", nullptr, 34.9f},
+            {"Wacholder", nullptr, 25.3f},
+            {"Weinbrand", nullptr, 30.0f},
+            {"Weizenkorn", "Weizenkorn (corn schnapps)", 25.3f},
+            {"Williams Christ Birnenschnaps", "Williams Christ (pear brandy)", 29.6f},
+            {"Whisky Irish", nullptr, 35.6f},
+            {"Whisky Scotch", nullptr, 34.0f},
+            {"Wodka", "vodka", 30.0f},
+            {"Zwetschgenwasser", "plum spirit", 31.6f},
+        };
+        for (const Zeile& z : tabelle) {
+            QTest::newRow(z.deutsch) << QString::fromUtf8(z.deutsch) << z.gehalt;
+            if (z.englisch)
+                QTest::newRow(z.englisch) << QString::fromUtf8(z.englisch) << z.gehalt;
+        }
+        QTest::newRow("placeholder -") << "-" << 0.0f;
+        QTest::newRow("placeholder blank") << " " << 0.0f;
+        QCOMPARE(qsizetype(std::size(tabelle)) + 2, qsizetype(Alkohol::getraenke().size()));
+    }
+    void getraenketabelle() {
+        QFETCH(QString, name);
+        QTEST(Alkohol::gehalt(name).value_or(-1), "gehalt");
+    }
+
+    void sporttabelle_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kcal");
+        struct Zeile {
+            const char* deutsch;
+            const char* englisch;
+            int kcal;
+        };
+        const Zeile tabelle[] = {
+            {"Badminton", "badminton", 240},
+            {"Baskettball", "baskettball", 360},
+            {"Bergsteigen", "mountain-climbing", 500},
+            {"Eishockey", "ice-hockey", 510},
+            {"Fußball", "soccer", 450},
+            {"Handball", nullptr, 500},
+            {"Jogging", nullptr, 440},
+            {"Karate", nullptr, 670},
+            {"Krafttraining", "weight-lifting", 370},
+            {"Radfahren", "bicycling", 300},
+            {"Reiten", "horse-riding", 300},
+            {"Brustschwimmen", "swimming", 270},
+            {"Ski alpin", "skiing", 500},
+            {"Squash", nullptr, 510},
+            {"Tanzen", "dancing", 200},
+            {"Tennis", nullptr, 360},
+            {"Tischtennis", "table-tennis", 220},
+            {"Volleyball", nullptr, 170},
+            {"Wandern", "hiking", 320},
+        };
+        for (const Zeile& z : tabelle) {
+            QTest::newRow(z.deutsch) << QString::fromUtf8(z.deutsch) << z.kcal;
+            if (z.englisch)
+                QTest::newRow(z.englisch) << QString::fromUtf8(z.englisch) << z.kcal;
+        }
+        QCOMPARE(qsizetype(std::size(tabelle)), qsizetype(Sport::sportarten().size()));
+    }
+    void sporttabelle() {
+        QFETCH(QString, name);
+        QTEST(Sport::kcalProStunde(name).value_or(-1), "kcal");
     }
 
     void sport_data() {

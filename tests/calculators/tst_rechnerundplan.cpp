@@ -3,6 +3,8 @@
 #include "AnthroController.h"
 #include "FaceView.h"
 #include "FloatSlider.h"
+#include "Koerperwerte.h"
+#include "Koerperwerteuebergabe.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -56,8 +58,8 @@ private slots:
     }
 
     void gewichtsreglerErreichtDieProzenteDesPlans() {
-        AnthroController rechner;
         Planprogramm programm(datenbank());
+        AnthroController rechner(programm.koerper);
         Planmodul& plan = *programm.modul;
         plan.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(plan.planfenster()));

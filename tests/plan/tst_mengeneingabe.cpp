@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("whole") << "250" << 250.0f;
         QTest::newRow("comma") << "12,5" << 12.5f;
         QTest::newRow("point") << "12.5" << 12.5f;
+        QTest::newRow("point and three digits") << "0.125" << 0.125f;
+        QTest::newRow("no thousands") << "1.000" << 1.0f;
         QTest::newRow("blanks") << " 80 " << 80.0f;
         QTest::newRow("leading separator") << ",5" << 0.5f;
         QTest::newRow("trailing separator") << "7." << 7.0f;

@@ -6,6 +6,7 @@
 #include "ArchiveWriter.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"

@@ -6,6 +6,7 @@
 #include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
@@ -127,7 +128,7 @@ private slots:
         if (speicher == Speicher::Plan)
             plan = std::make_unique<Planprogramm>(datenbank());
         if (speicher == Speicher::Einstellungen)
-            rechner = std::make_unique<AnthroController>();
+            rechner = std::make_unique<AnthroController>(koerper);
         QCOMPARE(m_meldungen.size(), 0);
 
         switch (fehler) {
@@ -179,11 +180,13 @@ private slots:
             break;
         case Speicher::Einstellungen:
             rechner->slidergewicht(80);
+            rechner->sichern();
             QCOMPARE(m_meldungen.size(), 1);
             gemeldet = m_meldungen[0].informativ;
             QCOMPARE(rechner->fenster()->gewicht->floatValue(), 80.0f);
             // Moved again, it is not told again.
             rechner->slidergewicht(81);
+            rechner->sichern();
             QCOMPARE(m_meldungen.size(), 1);
             break;
         }
@@ -227,6 +230,7 @@ private slots:
         }
         if (rechner) {
             rechner->slidergewicht(82);
+            rechner->sichern();
             QVERIFY(inhalt(dateien(speicher)[0]).contains("Gewicht=82"));
         }
     }

@@ -5,6 +5,7 @@
 #include "AnthroController.h"
 #include "Bildausgabe.h"
 #include "FloatSlider.h"
+#include "Koerperwerte.h"
 #include "Rechnerfenster.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,8 @@ public:
     void zustand(const QString& datei, const char* seite,
                  const std::function<void(AnthroController&, Rechnerfenster&)>& setzen) {
         QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")).clear();
-        AnthroController rechner;
+        Koerperwerte koerper;
+        AnthroController rechner(koerper);
         Rechnerfenster& f = *rechner.fenster();
         f.seiten->setCurrentWidget(f.seiten->findChild<QWidget*>(QString::fromLatin1(seite)));
         f.resize(500, 360);
