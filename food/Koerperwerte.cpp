@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace Koerperrechnung {
 
@@ -38,44 +40,47 @@ Energiebedarf::Ergebnis energiebedarf(const Koerperangaben& k) {
 
 namespace {
 
-// The preference keys. The measures, the reduction, the units and the sport's figures are
-// stored as numbers, as they always were; sex and work by name.
-namespace Schluessel {
-const QString gewicht = QStringLiteral("Gewicht");
-const QString groesse = QStringLiteral("Groesse");
-const QString huefte = QStringLiteral("Huefte");
-const QString taille = QStringLiteral("Taille");
-const QString reduktion = QStringLiteral("Gewichtredukt");
-const QString metrisch = QStringLiteral("metrik");
-const QString sportkal = QStringLiteral("Sport"); // kcal of the sport's hours
-const QString sportstunden = QStringLiteral("Sportm");
-const QString geschlecht = QStringLiteral("Geschlecht");
-const QString alter = QStringLiteral("Alter");
-const QString arbeit = QStringLiteral("Arbeit");
-const QString sport = QStringLiteral("Sportart");
-const QString sportkalProStunde = QStringLiteral("SportkcalProStunde");
-} // namespace Schluessel
+// Every kept number: its key and its place among the values, whose starting value is the
+// default. Measures, reduction and units are stored as floats, as they always were.
+struct Zahlwert {
+    const char* schluessel;
+    std::variant<float Koerperangaben::*, int Koerperangaben::*, bool Koerperangaben::*> ort;
+};
+const Zahlwert zahlwerte[] = {
+    {"Gewicht", &Koerperangaben::gewicht},
+    {"Groesse", &Koerperangaben::groesse},
+    {"Huefte", &Koerperangaben::huefte},
+    {"Taille", &Koerperangaben::taille},
+    {"Gewichtredukt", &Koerperangaben::reduktion},
+    {"metrik", &Koerperangaben::metrisch},
+    {"Alter", &Koerperangaben::alter},
+    {"SportkcalProStunde", &Koerperangaben::sportkalProStunde},
+    {"Sportm", &Koerperangaben::sportstunden},
+};
+// Sex and work by name, the sport by its name in the sport table.
+const QString geschlechtSchluessel = QStringLiteral("Geschlecht");
+const QString arbeitSchluessel = QStringLiteral("Arbeit");
+const QString sportSchluessel = QStringLiteral("Sportart");
+// The kcal of the sport's hours, written for other programs and not read.
+const QString sportkalSchluessel = QStringLiteral("Sport");
 
 const QStringList arbeitsnamen = {QStringLiteral("leicht"), QStringLiteral("mittelschwer"),
                                   QStringLiteral("schwer")};
 
-// Reads a kept number into wert; a missing one leaves it, one that no body can have leaves it
-// too and adds its key to unlesbar.
-void zahlLesen(const QSettings& s, const QString& schluessel, float& wert, QStringList& unlesbar) {
+// The kept number, none where nothing is kept; one that no body can have (not a number,
+// infinite, negative) is none too and adds its key to unlesbar.
+std::optional<float> zahlLesen(const QSettings& s, const QString& schluessel,
+                               QStringList& unlesbar) {
     const QVariant v = s.value(schluessel);
     if (!v.isValid())
-        return;
+        return std::nullopt;
     bool ok = false;
     const float gelesen = v.toFloat(&ok);
     if (!ok || !std::isfinite(gelesen) || gelesen < 0) {
         unlesbar << schluessel;
-        return;
+        return std::nullopt;
     }
-    wert = gelesen;
-}
-
-bool an(float wert) {
-    return abschneiden(wert) != 0;
+    return gelesen;
 }
 
 } // namespace
@@ -86,28 +91,29 @@ Koerperwerte::Koerperwerte(QObject* parent)
 std::optional<QString> Koerperwerte::laden(QSettings& s) {
     Koerperangaben k;
     QStringList unlesbar;
-    zahlLesen(s, Schluessel::gewicht, k.gewicht, unlesbar);
-    zahlLesen(s, Schluessel::groesse, k.groesse, unlesbar);
-    zahlLesen(s, Schluessel::huefte, k.huefte, unlesbar);
-    zahlLesen(s, Schluessel::taille, k.taille, unlesbar);
-    float reduktion = k.reduktion ? 1 : 0;
-    float metrisch = k.metrisch ? 1 : 0;
-    zahlLesen(s, Schluessel::reduktion, reduktion, unlesbar);
-    zahlLesen(s, Schluessel::metrisch, metrisch, unlesbar);
-    k.reduktion = an(reduktion);
-    k.metrisch = an(metrisch);
-    float alter = float(k.alter);
-    zahlLesen(s, Schluessel::alter, alter, unlesbar);
-    k.alter = abschneiden(alter);
-    if (s.value(Schluessel::geschlecht).toString() == QLatin1String("Frau"))
+    for (const Zahlwert& z : zahlwerte) {
+        const std::optional<float> wert = zahlLesen(s, QLatin1String(z.schluessel), unlesbar);
+        if (!wert)
+            continue;
+        std::visit(
+            [&k, wert](auto ort) {
+                using Art = std::remove_reference_t<decltype(k.*ort)>;
+                if constexpr (std::is_same_v<Art, float>)
+                    k.*ort = *wert;
+                else if constexpr (std::is_same_v<Art, bool>)
+                    k.*ort = abschneiden(*wert) != 0;
+                else
+                    k.*ort = abschneiden(*wert);
+            },
+            z.ort);
+    }
+    if (s.value(geschlechtSchluessel).toString() == QLatin1String("Frau"))
         k.geschlecht = Geschlecht::Frau;
-    if (const qsizetype i = arbeitsnamen.indexOf(s.value(Schluessel::arbeit).toString()); i >= 0)
+    if (const qsizetype i = arbeitsnamen.indexOf(s.value(arbeitSchluessel).toString()); i >= 0)
         k.arbeit = Arbeit(i);
-    k.sport = s.value(Schluessel::sport).toString();
-    float kalProStunde = 0;
-    zahlLesen(s, Schluessel::sportkalProStunde, kalProStunde, unlesbar);
-    zahlLesen(s, Schluessel::sportstunden, k.sportstunden, unlesbar);
-    k.sportkalProStunde = k.sport.isEmpty() ? 0 : abschneiden(kalProStunde);
+    k.sport = s.value(sportSchluessel).toString();
+    if (k.sport.isEmpty())
+        k.sportkalProStunde = 0;
     setzen(k);
     if (unlesbar.isEmpty())
         return std::nullopt;
@@ -119,21 +125,21 @@ std::optional<QString> Koerperwerte::laden(QSettings& s) {
 
 std::optional<QString> Koerperwerte::sichern(QSettings& s) const {
     const Koerperangaben& k = m_angaben;
-    s.setValue(Schluessel::gewicht, k.gewicht);
-    s.setValue(Schluessel::groesse, k.groesse);
-    s.setValue(Schluessel::huefte, k.huefte);
-    s.setValue(Schluessel::taille, k.taille);
-    s.setValue(Schluessel::reduktion, k.reduktion ? 1.0f : 0.0f);
-    s.setValue(Schluessel::metrisch, k.metrisch ? 1.0f : 0.0f);
-    s.setValue(Schluessel::geschlecht,
+    for (const Zahlwert& z : zahlwerte)
+        std::visit(
+            [&s, &k, &z](auto ort) {
+                using Art = std::remove_cvref_t<decltype(k.*ort)>;
+                if constexpr (std::is_same_v<Art, bool>)
+                    s.setValue(QLatin1String(z.schluessel), k.*ort ? 1.0f : 0.0f);
+                else
+                    s.setValue(QLatin1String(z.schluessel), k.*ort);
+            },
+            z.ort);
+    s.setValue(geschlechtSchluessel,
                k.geschlecht == Geschlecht::Mann ? QStringLiteral("Mann") : QStringLiteral("Frau"));
-    s.setValue(Schluessel::alter, k.alter);
-    s.setValue(Schluessel::arbeit, arbeitsnamen[int(k.arbeit)]);
-    s.setValue(Schluessel::sport, k.sport);
-    s.setValue(Schluessel::sportkalProStunde, k.sportkalProStunde);
-    s.setValue(Schluessel::sportstunden, k.sportstunden);
-    s.setValue(Schluessel::sportkal,
-               float(abschneiden(float(k.sportkalProStunde) * k.sportstunden)));
+    s.setValue(arbeitSchluessel, arbeitsnamen[int(k.arbeit)]);
+    s.setValue(sportSchluessel, k.sport);
+    s.setValue(sportkalSchluessel, float(abschneiden(float(k.sportkalProStunde) * k.sportstunden)));
     return Einstellungen::sichern(s);
 }
 
