@@ -17,15 +17,19 @@
 Programm::Programm(QObject* parent) : QObject(parent) {
     Reste::entfernen();
     m_lebensmittel.laden(QLocale().language() == QLocale::English);
+    QStringList startmeldungen;
     QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
     if (const auto meldung = m_koerperwerte.laden(einstellungen))
-        m_startmeldungen << *meldung;
+        startmeldungen << *meldung;
     if (const auto meldung = m_tagesplan.laden())
-        m_startmeldungen << *meldung;
+        startmeldungen << *meldung;
     connect(&m_lebensmittel, &Lebensmittelbestand::eigenesEntfernt, &m_tagesplan,
             &Tagesplan::lebensmittelEntfernen);
 
     m_browser = std::make_unique<AppController>(m_lebensmittel, m_tagesplan);
+    // Told at once, as the browser tells the foods it could not read: before the window shows.
+    for (const QString& meldung : std::as_const(startmeldungen))
+        Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
     m_menue = std::make_unique<Programmmenue>(*m_browser);
     m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
     m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
@@ -39,9 +43,6 @@ Programm::~Programm() = default;
 
 void Programm::zeigen() {
     m_browser->fenster()->show();
-    for (const QString& meldung : std::as_const(m_startmeldungen))
-        Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
-    m_startmeldungen.clear();
 }
 
 void Programm::drucken() {

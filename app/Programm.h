@@ -22,13 +22,14 @@ public:
     explicit Programm(QObject* parent = nullptr);
     ~Programm() override;
 
-    // Shows the main window and then, once, what could not be read at start.
+    // Shows the main window.
     void zeigen();
 
     Lebensmittelbestand& lebensmittel() { return m_lebensmittel; }
     Koerperwerte& koerperwerte() { return m_koerperwerte; }
     Tagesplan& tagesplan() { return m_tagesplan; }
     AppController& browser() { return *m_browser; }
+    Programmmenue& menue() { return *m_menue; }
     Planmodul& planmodul() { return *m_planmodul; }
     AnthroController& rechner() { return *m_rechner; }
 
@@ -42,6 +43,4 @@ private:
     std::unique_ptr<Programmmenue> m_menue;
     std::unique_ptr<Planmodul> m_planmodul;
     std::unique_ptr<AnthroController> m_rechner;
-    // Told once the main window is up: stores that could not be read.
-    QList<QString> m_startmeldungen;
 };

@@ -1,8 +1,6 @@
 #include "AppController.h"
 #include "Befehlszeile.h"
 #include "Hauptfenster.h"
-#include "Koerperwerte.h"
-#include "Koerperwerteuebergabe.h"
 #include "Lokalisierung.h"
 #include "Programm.h"
 #include "Startmessung.h"
@@ -12,8 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
-#include <QSettings>
-#include <QTimer>
 
 #include <optional>
 

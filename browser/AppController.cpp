@@ -176,6 +176,8 @@ void AppController::awakeFromNib() {
     profilsteuerungAbgleichen();
     Laden(QModelIndex());
     f.DatenAnsicht->setCurrentIndex(0);
+    m_aktiveListe = 0;
+    m_sichernBoxOffen = false;
     setUpToolbar();
     startmeldungen();
 }

@@ -98,6 +98,8 @@ public:
     int aktiveListe() const { return m_aktiveListe; }
     // The energy split last given to the nutrient circle.
     const Naehrwertanzeige::Energieverteilung& energieverteilung() const { return m_energie; }
+    // The key of the food shown.
+    const QString& angezeigterSchluessel() const { return m_angezeigterSchluessel; }
 
 protected:
     // Return or Enter on a cell of the food table is the keyboard's click on it.

@@ -93,10 +93,7 @@ private slots:
     void everyShownTextIsEnglish() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
-        Koerperwerte koerper;
-        AnthroController rechner(koerper);
-        rechnerInsMenue(c.fenster()->menuBar(), rechner);
+        Programmmenue& menue = programm_c.menue();
         Hauptfenster& f = *c.fenster();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -116,10 +113,10 @@ private slots:
         for (QAction* m : f.menuBar()->actions())
             m->menu()->popup(QPoint());
         c.Planmoduloeffnen();
-        fenster << static_cast<Planmodul*>(c.planmodul)->planfenster();
+        fenster << programm_c.planmodul().planfenster();
         c.runToolbarCustomizationPalette();
-        rechner.zeigen();
-        fenster << rechner.fenster();
+        programm_c.rechner().zeigen();
+        fenster << programm_c.rechner().fenster();
         menue.hilfe();
         menue.ueber();
         fenster << f.findChild<Hilfefenster*>();

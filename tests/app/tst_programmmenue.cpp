@@ -91,11 +91,6 @@ private slots:
     void menusAsOnALinuxDesktop() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
-        // The calculators add their entry as the program does.
-        Koerperwerte koerper;
-        AnthroController rechner(koerper);
-        rechnerInsMenue(c.fenster()->menuBar(), rechner);
         QCOMPARE(aktion(c, "koerperrechner")->parent(),
                  c.fenster()->findChild<QMenu*>(QStringLiteral("fenstermenue")));
         QStringList titel;
@@ -130,7 +125,6 @@ private slots:
     void everyCommandHasItsShortcut() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
         const QList<std::pair<const char*, QKeySequence>> eintraege = {
             {"neuesLebensmittel", QKeySequence::New},
             {"lebensmittelLoeschen", QKeySequence::Delete},
@@ -157,9 +151,8 @@ private slots:
         QCOMPARE(aktion(c, "hilfe")->shortcutContext(), Qt::ApplicationShortcut);
 
         aktion(c, "lebensmittelInDenPlan")->trigger();
-        QVERIFY(c.planmodul);
-        const auto* plan = static_cast<Planmodul*>(c.planmodul);
-        QCOMPARE(plannamen(*c.tagesplan()), QStringList{c.unuebersetztername});
+        const auto* plan = (&programm_c.planmodul());
+        QCOMPARE(plannamen(programm_c.tagesplan()), QStringList{c.angezeigterSchluessel()});
         QVERIFY(plan->planfenster()->isVisible());
         // The plan's four mark columns explain their marks.
         const QAbstractItemModel* t = plan->planfenster()->PlanTabelle->model();
@@ -173,7 +166,6 @@ private slots:
     void keysReachTheSearchAndThePages() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
         zeigen(c);
         Hauptfenster& f = *c.fenster();
         f.Tabelle->setFocus();
@@ -195,7 +187,7 @@ private slots:
 
         // Ctrl+W closes the window it is pressed in; Ctrl+Q quits from any window.
         c.Planmoduloeffnen();
-        QWidget* plan = static_cast<Planmodul*>(c.planmodul)->planfenster();
+        QWidget* plan = (&programm_c.planmodul())->planfenster();
         plan->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(plan));
         QTest::keyClick(plan, Qt::Key_W, Qt::ControlModifier);
@@ -213,7 +205,7 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            Programmmenue menue(c);
+            Programmmenue& menue = programm_c.menue();
             // Nothing to go back from while the built-in database is in use.
             QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
@@ -228,7 +220,6 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            Programmmenue menue(c);
             aktion(c, "eingebauteDatenbank")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
             QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
@@ -239,7 +230,6 @@ private slots:
     void importDialogOpensAtHomeThenWhereTheLastFileWas() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
         const QString ordner = m_home.filePath(QStringLiteral("home/Downloads"));
         QVERIFY(QDir().mkpath(ordner));
         const QString datei = ordner + QStringLiteral("/schweiz.csv");
@@ -276,8 +266,7 @@ private slots:
         f.write("ID,name D\n1,Apfel\n");
         f.close();
         Programm programm_c;
-        AppController& c = programm_c.browser();
-        Programmmenue menue(c);
+        Programmmenue& menue = programm_c.menue();
         menue.importieren(kaputt);
         QCOMPARE(m_meldungen.size(), 1);
         QVERIFY(m_meldungen[0].text.contains(
@@ -289,7 +278,7 @@ private slots:
     void aboutNamesVersionDataSourceAndTheMarksLimits() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
+        Programmmenue& menue = programm_c.menue();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
         aktion(c, "ueberTafelrat")->trigger();
         menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
@@ -312,7 +301,6 @@ private slots:
     void helpAndTheMarksLegend() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue menue(c);
         zeigen(c);
         QTest::keyClick(c.fenster(), Qt::Key_F1);
         auto* hilfe = c.fenster()->findChild<Hilfefenster*>();

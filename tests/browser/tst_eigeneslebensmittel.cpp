@@ -1,6 +1,7 @@
 // The own-food editor as a user meets it: entering a food in the input sheet, correcting the
 // display in the save box, deleting, and what the list, the file and the plan then hold.
 #include "AppController.h"
+#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -92,7 +93,8 @@ class EigenesLebensmitteltest : public QObject {
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0; // the button the alerts are answered with
     Planattrappe m_plan;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
@@ -122,15 +124,15 @@ class EigenesLebensmitteltest : public QObject {
     }
     // Presses a toolbar item, by its identifier.
     void werkzeug(const char* kennung) {
-        QAction* a = m_c->toolbar->findChild<QAction*>(kennung);
+        QAction* a = m_c->werkzeugleiste()->findChild<QAction*>(kennung);
         QVERIFY(a);
-        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(m_c->werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
     }
-    Planmodul& plan() { return *m_c->planmodul; }
+    Planmodul& plan() { return m_programm->planmodul(); }
     // Opens the plan window and notes what its foods are told.
     void planBeobachten() {
         m_c->Planmoduloeffnen();
-        Lebensmittelbestand* b = m_c->planbestand();
+        Lebensmittelbestand* b = &m_programm->lebensmittel();
         connect(b, &Lebensmittelbestand::eigenesGeaendert, this,
                 [this, b](const QString& name) { m_plan.gesichert << *b->eigenes(name); });
         connect(b, &Lebensmittelbestand::eigenesEntfernt, this,
@@ -176,7 +178,8 @@ class EigenesLebensmitteltest : public QObject {
         file.write(bytes);
     }
     void starten() {
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
@@ -202,7 +205,8 @@ private slots:
     }
     void cleanup() {
         if (m_c)
-            m_c.reset();
+            m_c = nullptr;
+        m_programm.reset();
     }
 
     void aNewFoodStandsLastShowsAt100gAndIsSaved() {
@@ -221,7 +225,7 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f().einfenster->isVisible()); // stays open for the next food
 
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
@@ -247,9 +251,10 @@ private slots:
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("140"));
 
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         starten();
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
         QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
     }
 
@@ -259,8 +264,8 @@ private slots:
         tippen("EingabeFensterproteinfeld", "12.5");
         knopf("uebernehmenknopf");
         QVERIFY(m_meldungen.isEmpty());
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
-        QCOMPARE(m_c->KundenDictionary["Quark"].kal(), 80.5f);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].kal(), 80.5f);
         QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
     }
 
@@ -295,7 +300,7 @@ private slots:
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
@@ -337,7 +342,7 @@ private slots:
         Tastatur::druecken(feld("EingabeFensterfeldB"));
         QTest::keyClicks(QApplication::focusWidget(), "70");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
 
@@ -350,7 +355,7 @@ private slots:
                  qPrintable(Tastatur::doppelteKuerzel(&f()).join(" | ")));
         tippen("fettfeld", "1");
         Tastatur::druecken(feld<QPushButton>("sichernknopf"));
-        QTRY_COMPARE(m_c->KundenDictionary["Quark"].fett(), 1.f);
+        QTRY_COMPARE(m_programm->lebensmittel().eigene()["Quark"].fett(), 1.f);
     }
 
     void correctingInTheSaveBoxSavesTheDisplayInBothCopies() {
@@ -376,7 +381,7 @@ private slots:
         knopf("sichernknopf");
         QVERIFY(m_meldungen.isEmpty());
 
-        const Datenmodul browser = m_c->KundenDictionary["Apfelkuchen"];
+        const Datenmodul browser = m_programm->lebensmittel().eigene()["Apfelkuchen"];
         QCOMPARE(browser.fett(), 11.5f);
         QCOMPARE(browser.fe(), 0.123f); // not the rounded 0,12 shown
         QCOMPARE(browser.kal(), 300.f);
@@ -384,7 +389,7 @@ private slots:
         QCOMPARE(m_plan.gesichert.size(), 1);
         vergleichen(m_plan.gesichert[0], browser);
         vergleichen(dateiinhalt()["Apfelkuchen"], browser);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
 
         knopf("sichernBoxknopf");
         QVERIFY(!f().sichernBox->isVisible());
@@ -410,16 +415,16 @@ private slots:
         QCOMPARE(m_meldungen[1].text,
                  jeSprache("Im Feld „Kalium (mg)“ steht keine Zahl.",
                            "The field “Potassium (mg)” does not hold a number."));
-        QCOMPARE(m_c->KundenArray.size(), 2);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste().size(), 2);
         QVERIFY(m_plan.gesichert.isEmpty());
 
         // A database name saved from the display becomes an own food beside it.
         tippen("kafeld", "150");
         knopf("sichernknopf");
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
-        QCOMPARE(m_c->KundenDictionary["Milch"].ka(), 150.f);
-        QCOMPARE(m_c->KundenDictionary["Milch"].fett(), 3.5f);
-        QCOMPARE(m_c->Dictionary["Milch"].ka(), 0.f);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
+        QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
+        QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
     }
 
     void deletingAsksAndOnlyYesDeletes() {
@@ -433,7 +438,7 @@ private slots:
             jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
                       "Do you really want to delete this food of your own for good?"));
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
 
@@ -441,7 +446,7 @@ private slots:
         knopf("sichernBoxknopf");
         knopf("loeschenknopf");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_c->KundenArray, QStringList{"Zwieback"});
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), QStringList{"Zwieback"});
         QCOMPARE(zelle(1, 0), QStringLiteral("Zwieback"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QCOMPARE(dateiinhalt().size(), 1);
@@ -461,22 +466,21 @@ private slots:
                  jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
                            "Please first choose one of your own foods to delete."));
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_c->KundenArray, (QStringList{"Apfelkuchen", "Zwieback"}));
-        QCOMPARE(m_c->Dictionary.size(), 3);
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().datenbank().size(), 3);
     }
-    void withThePlanOpenBothCopiesAndTheFilesStayInStep() {
+    void withThePlanOpenThePlanAndTheFilesFollowTheFoods() {
         klicken(1, 0); // Apfelkuchen
         werkzeug("export");
-        QVERIFY(m_c->planmodul);
         QVERIFY(plan().fenster()->isVisible());
-        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(m_programm->tagesplan()), QStringList{"Apfelkuchen"});
         const QAbstractItemModel* plantabelle = plan().planfenster()->PlanTabelle->model();
 
         werkzeug("neu");
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(*m_c->planbestand()->eigenes("Quark"), m_c->KundenDictionary["Quark"]);
+        vergleichen(*m_programm->lebensmittel().eigenes("Quark"), m_programm->lebensmittel().eigene()["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.
@@ -485,36 +489,37 @@ private slots:
         tippen("fettfeld", "11,5");
         knopf("sichernknopf");
         knopf("sichernBoxknopf");
-        const Datenmodul korrigiert = m_c->KundenDictionary["Apfelkuchen"];
+        const Datenmodul korrigiert = m_programm->lebensmittel().eigene()["Apfelkuchen"];
         QCOMPARE(korrigiert.fett(), 11.5f);
-        vergleichen(*m_c->planbestand()->eigenes("Apfelkuchen"), korrigiert);
+        vergleichen(*m_programm->lebensmittel().eigenes("Apfelkuchen"), korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
         QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(plannamen(*m_c->tagesplan()), QStringList{"Apfelkuchen"});
+        QCOMPARE(plannamen(m_programm->tagesplan()), QStringList{"Apfelkuchen"});
         QVERIFY(planinhalt().contains("Apfelkuchen"));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
 
         m_antwort = 1;
         werkzeug("loeschen");
         QCOMPARE(m_meldungen.size(), 2);
-        QCOMPARE(m_c->KundenArray, (QStringList{"Zwieback", "Quark"}));
-        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Zwieback", "Quark"}));
+        QVERIFY(plannamen(m_programm->tagesplan()).isEmpty());
         QCOMPARE(plantabelle->rowCount(), 0);
-        QVERIFY(!m_c->planbestand()->eigene().contains("Apfelkuchen"));
+        QVERIFY(!m_programm->lebensmittel().eigene().contains("Apfelkuchen"));
         QVERIFY(!dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(planinhalt().isEmpty());
 
-        m_c.reset();
+        m_c = nullptr;
+        m_programm.reset();
         starten();
-        QCOMPARE(m_c->KundenArray, (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Quark", "Zwieback"}));
         werkzeug("plan1");
-        QVERIFY(plannamen(*m_c->tagesplan()).isEmpty());
-        QCOMPARE(m_c->planbestand()->eigene().keys(), (QStringList{"Quark", "Zwieback"}));
-        QCOMPARE(m_c->planbestand()->eigene()["Quark"].protein(), 12.f);
+        QVERIFY(plannamen(m_programm->tagesplan()).isEmpty());
+        QCOMPARE(m_programm->lebensmittel().eigene().keys(), (QStringList{"Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].protein(), 12.f);
     }
 };
 

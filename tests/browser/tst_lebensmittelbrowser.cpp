@@ -235,7 +235,7 @@ private slots:
         klicken(2, 3);
         QCOMPARE(text("feldA"), n("Apfelsaft"));
         QCOMPARE(zeile(), 1);
-        QCOMPARE(m_c->unuebersetztername, QStringLiteral("Apfelsaft"));
+        QCOMPARE(m_c->angezeigterSchluessel(), QStringLiteral("Apfelsaft"));
         QVERIFY(versteckt("kafeld")); // Apfelsaft's own values, at 250 g
         QCOMPARE(text("feldB"), QStringLiteral("112"));
     }
@@ -323,8 +323,8 @@ private slots:
         klicken(0, 2); // Linsen: 10 g protein, 20 g carbohydrate, 5 g fat
         QCOMPARE(text("feldB"), QStringLiteral("165"));
         QCOMPARE(text("joulefeld"), QStringLiteral("689")); // 689.55
-        QCOMPARE(m_c->energie.kalumrprot, 4000.f / 165.f);
-        QCOMPARE(m_c->energie.kalumrfett, 4500.f / 165.f);
+        QCOMPARE(m_c->energieverteilung().kalumrprot, 4000.f / 165.f);
+        QCOMPARE(m_c->energieverteilung().kalumrfett, 4500.f / 165.f);
         mengeEinstellen(regler(), 60);
         QCOMPARE(text("feldB"), QStringLiteral("99"));
         QCOMPARE(text("joulefeld"), QStringLiteral("413")); // 413.73
@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(suchspalte(), (QStringList{n("Apfelsaft"), "Tofu"}));
         klicken(2, 0);
         QCOMPARE(text("feldA"), n("Apfelsaft"));
-        QCOMPARE(m_c->unuebersetztername, QStringLiteral("Apfelsaft"));
+        QCOMPARE(m_c->angezeigterSchluessel(), QStringLiteral("Apfelsaft"));
     }
 
     void thresholdThatIsNoNumberIsMarkedAndSearchesNothing_data() {
@@ -591,7 +591,7 @@ private slots:
         // Into the own foods' column and up to its first row.
         tastenInDieTabelle({Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
         QCOMPARE(text("feldA"), kuchen);
-        QCOMPARE(m_c->welcheTabelleAktiv, 2);
+        QCOMPARE(m_c->aktiveListe(), 2);
         h = m_c->hervorhebung();
         QVERIFY(h);
         QCOMPARE(h->spalte, 1);
@@ -652,9 +652,9 @@ private slots:
         QVERIFY(f().loeschenknopf->isEnabled());
         QCOMPARE(f().fettanzeige->doubleValue(), double(10.9f)); // per 100 g, not per gram
         // Whole grams at 200 g: 6 protein, 81 carbohydrate, 21 fat.
-        QCOMPARE(m_c->energie.gesamtkal, 24.f + 324.f + 189.f);
-        QCOMPARE(m_c->energie.proteingramm, 6);
-        QCOMPARE(m_c->energie.fettgramm, 21);
+        QCOMPARE(m_c->energieverteilung().gesamtkal, 24.f + 324.f + 189.f);
+        QCOMPARE(m_c->energieverteilung().proteingramm, 6);
+        QCOMPARE(m_c->energieverteilung().fettgramm, 21);
 
         tabelle()->selectRow(4);
         m_c->LadeneigeneLM();

@@ -61,7 +61,7 @@ class Planweitergabetest : public QObject {
 
     Hauptfenster& f() { return *m_c->fenster(); }
     QTableView* tabelle() { return f().Tabelle; }
-    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    Planmodul& plan() { return m_programm->planmodul(); }
     QTableView* plantabelle() { return plan().planfenster()->PlanTabelle; }
     QModelIndex zelle(int spalte, int zeile) { return tabelle()->model()->index(zeile, spalte); }
     int zeileMit(int spalte, const QString& text) {
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(eigenes);
         QVERIFY(ablegen(plantabelle(), ablagepunkt(plantabelle(), Ablageort::VorDieZeile, 0),
                         *eigenes));
-        QCOMPARE(plannamen(*m_c->tagesplan()), (QStringList{"Apfelkuchen", "Milch"}));
+        QCOMPARE(plannamen(m_programm->tagesplan()), (QStringList{"Apfelkuchen", "Milch"}));
         const QAbstractItemModel* m = plantabelle()->model();
         QCOMPARE(m->index(1, 0).data().toString(), n("Milch"));
         QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("100"));
@@ -159,23 +159,21 @@ private slots:
         QVERIFY(plan().planfenster()->isVisible());
         klicken(2, zeileMit(2, n("Apfel")));
         werkzeug("export");
-        QVERIFY(m_c->tagesplan()->mengeSetzen(0, 250));
+        QVERIFY(m_programm->tagesplan().mengeSetzen(0, 250));
         klicken(0, zeileMit(0, n("Milch")));
         werkzeug("export");
-        QCOMPARE(plannamen(*m_c->tagesplan()), (QStringList{"Apfel", "Milch"}));
-        QCOMPARE(planmengen(*m_c->tagesplan()), (QList<float>{100, 100}));
+        QCOMPARE(plannamen(m_programm->tagesplan()), (QStringList{"Apfel", "Milch"}));
+        QCOMPARE(planmengen(m_programm->tagesplan()), (QList<float>{100, 100}));
         QCOMPARE(plantabelle()->model()->rowCount(), 2);
     }
 
     void planButtonTwiceShowsTheSameWindow() {
         starten();
-        QSignalSpy erstellt(m_c, &AppController::planmodulErstellt);
         werkzeug("plan1");
         QWidget* fenster = plan().planfenster();
         QVERIFY(fenster->isVisible());
         fenster->close();
         werkzeug("plan1");
-        QCOMPARE(erstellt.size(), 1);
         QVERIFY(fenster->isVisible());
         int planfenster = 0;
         for (QWidget* w : QApplication::topLevelWidgets())

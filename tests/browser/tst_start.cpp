@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -118,7 +119,6 @@ private slots:
         schreibe(datei, "keine Datenbank");
         {
             Programm programm_c;
-            AppController& c = programm_c.browser();
             QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut);
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(m_meldungen[0].informativ.contains(datei));
@@ -133,7 +133,6 @@ private slots:
         QCOMPARE(kopie.readAll(), QByteArray("keine Datenbank"));
         // The next start uses the built-in foods without a word.
         Programm programm_neu;
-        AppController& neu = programm_neu.browser();
         QCOMPARE(programm_neu.lebensmittel().datenbankliste().schluessel.size(), eingebaut);
         QCOMPARE(m_meldungen.size(), 1);
     }
@@ -153,15 +152,12 @@ private slots:
     void ownFoodsComeBackAfterRestart() {
         {
             Programm programm_c;
-            AppController& c = programm_c.browser();
             Datenmodul d;
             d.setName(QStringLiteral("Omas Kuchen"));
             d.setkal(410);
-            programm_c.lebensmittel().eigene().insert(QStringLiteral("Omas Kuchen"), d);
-            QVERIFY(c.eigeneLebensmittelSpeichern());
+            QCOMPARE(programm_c.lebensmittel().eigenesSichern(d), std::nullopt);
         }
         Programm programm_neu;
-        AppController& neu = programm_neu.browser();
         QCOMPARE(programm_neu.lebensmittel().eigeneliste(), QStringList{QStringLiteral("Omas Kuchen")});
         QCOMPARE(programm_neu.lebensmittel().eigene()[QStringLiteral("Omas Kuchen")].kal(), 410.0f);
         QVERIFY(m_meldungen.isEmpty());
@@ -170,7 +166,6 @@ private slots:
     void unreadableOwnFoodsAreKeptAndToldOnce() {
         schreibe(eigeneDatei(), "keine Lebensmittel");
         Programm programm_c;
-        AppController& c = programm_c.browser();
         QVERIFY(programm_c.lebensmittel().eigeneliste().isEmpty());
         QCOMPARE(m_meldungen.size(), 1);
         QVERIFY(!QFile::exists(eigeneDatei()));
@@ -179,7 +174,9 @@ private slots:
         QCOMPARE(aufbewahrt.size(), 1);
         QVERIFY(m_meldungen[0].text.contains(aufbewahrt[0]));
         // Saving now cannot destroy the kept file.
-        QVERIFY(c.eigeneLebensmittelSpeichern());
+        Datenmodul d;
+        d.setName(QStringLiteral("Brei"));
+        QCOMPARE(programm_c.lebensmittel().eigenesSichern(d), std::nullopt);
         QVERIFY(QFile::exists(Datenordner::ordner() + aufbewahrt[0]));
     }
 
@@ -187,10 +184,12 @@ private slots:
         Programm programm_c;
         AppController& c = programm_c.browser();
         QVERIFY(QDir().mkpath(eigeneDatei())); // a folder where the file belongs
-        Datenmodul d;
-        d.setName(QStringLiteral("Brei"));
-        programm_c.lebensmittel().eigene().insert(QStringLiteral("Brei"), d);
-        QVERIFY(!c.eigeneLebensmittelSpeichern());
+        // Through the input sheet, as the user saves a food.
+        Hauptfenster& f = *c.fenster();
+        c.Fenster();
+        f.EingabeFensterfeldA->setText(QStringLiteral("Brei"));
+        f.EingabeFensterfeldB->setText(QStringLiteral("90"));
+        QTest::mouseClick(f.uebernehmenknopf, Qt::LeftButton);
         QCOMPARE(m_meldungen.size(), 1);
         QVERIFY(m_meldungen[0].informativ.contains(eigeneDatei()));
         QVERIFY(programm_c.lebensmittel().eigene().contains(QStringLiteral("Brei")));

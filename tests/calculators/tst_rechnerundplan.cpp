@@ -4,7 +4,6 @@
 #include "FaceView.h"
 #include "FloatSlider.h"
 #include "Koerperwerte.h"
-#include "Koerperwerteuebergabe.h"
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"

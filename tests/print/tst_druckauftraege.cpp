@@ -3,6 +3,7 @@
 // With TAFELRAT_DRUCKE set to a folder the PDFs are kept there (docs/drucken.md renders its
 // pictures from them).
 #include "AppController.h"
+#include "Programm.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
 #include "Koerperwerte.h"
@@ -383,7 +384,8 @@ private slots:
     }
 
     void anzeigeDesHauptfensters() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.fenster()->resize(1100, 700);
         c.fenster()->show();
         QVERIFY(QTest::qWaitForWindowExposed(c.fenster()));

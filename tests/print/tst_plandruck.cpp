@@ -2,6 +2,7 @@
 // what to print, and the main window's toolbar button and menu entry. Jobs print to PDF, read
 // back with pdftotext; with TAFELRAT_DRUCKE set to a folder they are kept there.
 #include "AppController.h"
+#include "Programm.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
 #include "Koerperwerte.h"
@@ -33,17 +34,18 @@ class Plandrucktest : public QObject {
     int m_auftraege = 0;
     QList<Meldung::Inhalt> m_meldungen;
     int m_antwort = 0;
-    std::unique_ptr<AppController> m_c;
+    std::unique_ptr<Programm> m_programm;
+    AppController* m_c = nullptr;
 
-    Planmodul& plan() { return *static_cast<Planmodul*>(m_c->planmodul); }
+    Planmodul& plan() { return m_programm->planmodul(); }
     Planfenster& planfenster() { return *plan().planfenster(); }
 
     QStringList seiten() const { return pdfSeiten(m_datei); }
 
     void werkzeug(const char* kennung) {
-        QAction* a = m_c->toolbar->findChild<QAction*>(QString::fromLatin1(kennung));
+        QAction* a = m_c->werkzeugleiste()->findChild<QAction*>(QString::fromLatin1(kennung));
         QVERIFY(a);
-        QTest::mouseClick(m_c->toolbar->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(m_c->werkzeugleiste()->widgetForAction(a), Qt::LeftButton);
     }
 
 private slots:
@@ -62,24 +64,25 @@ private slots:
             return m_antwort;
         });
 
-        m_c = std::make_unique<AppController>();
+        m_programm = std::make_unique<Programm>();
+        m_c = &m_programm->browser();
         m_c->fenster()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_c->fenster()));
         // A plan of the first three foods of the database, opened from the toolbar, and body
         // values as the calculators set them: 82 kg at light work, a target of 2164 kcal.
         werkzeug("plan1");
-        QVERIFY(m_c->planmodul);
+        QVERIFY((&m_programm->planmodul()));
         Koerperangaben koerper;
         koerper.gewicht = 82;
         koerper.groesse = 1.78f;
-        m_c->koerperwerte()->setzen(koerper);
-        QCOMPARE(m_c->koerperwerte()->ziel(), 2164);
+        m_programm->koerperwerte().setzen(koerper);
+        QCOMPARE(m_programm->koerperwerte().ziel(), 2164);
         // The printed target is the one the window shows.
         QCOMPARE(planfenster().findChild<QLineEdit*>("Kalorienziel")->text(),
                  QLocale().toString(2164));
         for (int i = 0; i < 3; ++i)
-            m_c->tagesplan()->anhaengen(m_c->Array[i]);
-        m_c->tagesplan()->mengeSetzen(1, 250);
+            m_programm->tagesplan().anhaengen(m_programm->lebensmittel().datenbankliste().schluessel[i]);
+        m_programm->tagesplan().mengeSetzen(1, 250);
         QVERIFY(QTest::qWaitForWindowExposed(&planfenster()));
     }
 
@@ -128,18 +131,18 @@ private slots:
         // evaluation area shows.
         if (liste) {
             for (int i = 0; i < 3; ++i)
-                QVERIFY2(s[0].contains(lokalisiert(plannamen(*m_c->tagesplan())[i]) +
+                QVERIFY2(s[0].contains(lokalisiert(plannamen(m_programm->tagesplan())[i]) +
                                        QStringLiteral(" ") +
-                                       QString::number(int(planmengen(*m_c->tagesplan())[i])) +
+                                       QString::number(int(planmengen(m_programm->tagesplan())[i])) +
                                        QStringLiteral(" gr")),
-                         qPrintable(plannamen(*m_c->tagesplan())[i]));
+                         qPrintable(plannamen(m_programm->tagesplan())[i]));
         } else {
             const QTabWidget* box = planfenster().boxinhalt;
             QVERIFY(box->count() > 0);
             for (int i = 0; i < box->count(); ++i)
                 QVERIFY(s[0].contains(box->tabText(i)));
         }
-        QCOMPARE(planmengen(*m_c->tagesplan())[1], 250.f);
+        QCOMPARE(planmengen(m_programm->tagesplan())[1], 250.f);
     }
 
     void strgPImPlanfenster() {
@@ -152,7 +155,6 @@ private slots:
     }
 
     void anzeigeAusHauptfenster() {
-        Programmmenue menue(*m_c);
         const QString angezeigt = m_c->fenster()->feldA->text();
         QVERIFY(!angezeigt.isEmpty());
         werkzeug("drucken");
@@ -170,7 +172,8 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
     }
 
-    void cleanupTestCase() { m_c.reset(); }
+    void cleanupTestCase() { m_c = nullptr;
+        m_programm.reset(); }
 };
 
 int main(int argc, char** argv) {

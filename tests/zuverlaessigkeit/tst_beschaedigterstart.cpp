@@ -3,6 +3,7 @@
 // the other stores, and starts the next time without a word.
 #include "AnthroController.h"
 #include "AppController.h"
+#include "Programm.h"
 #include "ArchiveWriter.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
@@ -113,12 +114,12 @@ class BeschaedigterStarttest : public QObject {
         int datenbank = 0;
     };
     Stand starten() {
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.Planmoduloeffnen();
-        const AnthroController rechner; // reads the preferences
-        return {c.KundenArray, plannamen(*c.tagesplan()),
-                c.Dictionary.contains(QStringLiteral("Apfel")) && c.Dictionary.size() == 5,
-                int(c.Dictionary.size())};
+        return {programm_c.lebensmittel().eigeneliste(), plannamen(programm_c.tagesplan()),
+                programm_c.lebensmittel().datenbank().contains(QStringLiteral("Apfel")) && programm_c.lebensmittel().datenbank().size() == 5,
+                int(programm_c.lebensmittel().datenbank().size())};
     }
 
 private slots:
@@ -227,9 +228,10 @@ private slots:
         QVERIFY(schreibe(pfad(speicher), "kein Archiv"));
         if (!heim.schreibschuetzen(Datenordner::ordner()))
             QSKIP("The folder cannot be made read-only here (root without mount).");
-        AppController c;
+        Programm programm_c;
+        AppController& c = programm_c.browser();
         c.Planmoduloeffnen();
-        Tagesplan* plan = c.tagesplan();
+        Tagesplan* plan = &programm_c.tagesplan();
         QCOMPARE(m_meldungen.size(), 1);
         const QString meldung = m_meldungen[0].text + m_meldungen[0].informativ;
         QVERIFY2(meldung.contains(pfad(speicher)), qPrintable(meldung));
@@ -238,10 +240,10 @@ private slots:
         heim.schreibschutzAufheben();
         if (speicher == Speicher::Eigene) {
             eingeben(c, QStringLiteral("Neues"), QStringLiteral("100"));
-            QVERIFY(c.KundenDictionary.contains(QStringLiteral("Neues")));
+            QVERIFY(programm_c.lebensmittel().eigene().contains(QStringLiteral("Neues")));
         } else {
-            plan->anhaengen(c.Array.front());
-            QCOMPARE(plannamen(*plan), QStringList{c.Array.front()});
+            plan->anhaengen(programm_c.lebensmittel().datenbankliste().schluessel.front());
+            QCOMPARE(plannamen(*plan), QStringList{programm_c.lebensmittel().datenbankliste().schluessel.front()});
         }
         QTRY_COMPARE(m_meldungen.size(), 2);
         QVERIFY2(m_meldungen[1].informativ.contains(pfad(speicher)),

@@ -93,24 +93,26 @@ private slots:
         qInfo("seed %u, %d operations", seed, operationen());
         QRandomGenerator zufall(seed);
         Modell modell;
-        auto browser = std::make_unique<AppController>();
+        auto programm = std::make_unique<Programm>();
+        AppController* browser = nullptr;
         Planmodul* fenster = nullptr;
         Tagesplan* plan = nullptr;
         auto planHolen = [&] {
+            browser = &programm->browser();
             browser->Planmoduloeffnen();
-            fenster = browser->planmodul;
-            plan = browser->tagesplan();
+            fenster = &programm->planmodul();
+            plan = &programm->tagesplan();
         };
         planHolen();
 
         int neustarts = 0;
         QString schritt;
         auto pruefen = [&] {
-            QCOMPARE(browser->KundenArray, modell.eigeneReihe);
-            QCOMPARE(browser->KundenDictionary.keys(), modell.eigene.keys());
+            const Lebensmittelbestand& bestand = programm->lebensmittel();
+            QCOMPARE(bestand.eigeneliste(), modell.eigeneReihe);
+            QCOMPARE(bestand.eigene().keys(), modell.eigene.keys());
             for (auto it = modell.eigene.cbegin(); it != modell.eigene.cend(); ++it)
-                QCOMPARE(browser->KundenDictionary[it.key()].kal(), it.value());
-            QCOMPARE(browser->planbestand()->eigene().keys(), modell.eigene.keys());
+                QCOMPARE(bestand.eigenes(it.key())->kal(), it.value());
             QStringList namen;
             QList<float> mengen;
             for (const auto& e : std::as_const(modell.plan)) {
@@ -187,7 +189,8 @@ private slots:
             } else {
                 schritt = QStringLiteral("restart");
                 plan = nullptr;
-                browser.reset();
+                browser = nullptr;
+                programm.reset();
                 // What the files hold, read as a start reads them.
                 const auto eigene = Lebensmittelspeicher::laden(
                     *Datenordner::pathForDataFile(QStringLiteral("customdaten")));
@@ -199,7 +202,7 @@ private slots:
                 for (const auto& [name, menge] : std::as_const(modell.plan))
                     QCOMPARE(gespeicherterPlan.daten.value(name).kal(), menge);
                 modell.neustart();
-                browser = std::make_unique<AppController>();
+                programm = std::make_unique<Programm>();
                 planHolen();
                 ++neustarts;
             }

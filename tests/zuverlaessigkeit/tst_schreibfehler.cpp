@@ -3,6 +3,7 @@
 // whole and readable, the user is told the file and the reason, and what is in memory stays.
 #include "AnthroController.h"
 #include "AppController.h"
+#include "Programm.h"
 #include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Importinstallation.h"
@@ -120,15 +121,18 @@ private slots:
         for (const QString& d : dateien(speicher))
             gesichert[d] = inhalt(d);
 
-        std::unique_ptr<AppController> browser;
+        std::unique_ptr<Programm> programm;
+        AppController* browser = nullptr;
         std::unique_ptr<Planprogramm> plan;
-        std::unique_ptr<AnthroController> rechner;
+        AnthroController* rechner = nullptr;
+        if (speicher == Speicher::Eigene || speicher == Speicher::Einstellungen)
+            programm = std::make_unique<Programm>();
         if (speicher == Speicher::Eigene)
-            browser = std::make_unique<AppController>();
+            browser = &programm->browser();
         if (speicher == Speicher::Plan)
             plan = std::make_unique<Planprogramm>(datenbank());
         if (speicher == Speicher::Einstellungen)
-            rechner = std::make_unique<AnthroController>(koerper);
+            rechner = &programm->rechner();
         QCOMPARE(m_meldungen.size(), 0);
 
         switch (fehler) {
@@ -159,9 +163,9 @@ private slots:
             QCOMPARE(m_meldungen.size(), 1);
             QCOMPARE(m_meldungen[0].icon, QMessageBox::Critical);
             gemeldet = m_meldungen[0].informativ;
-            QVERIFY(browser->KundenDictionary.contains(QStringLiteral("Neues")));
-            QVERIFY(browser->KundenArray.contains(QStringLiteral("Neues")));
-            QCOMPARE(browser->KundenDictionary.size(), vorher.size() + 1);
+            QVERIFY(programm->lebensmittel().istEigenes(QStringLiteral("Neues")));
+            QVERIFY(programm->lebensmittel().eigeneliste().contains(QStringLiteral("Neues")));
+            QCOMPARE(programm->lebensmittel().eigene().size(), vorher.size() + 1);
             break;
         case Speicher::Plan:
             plan->plan.anhaengen(QStringLiteral("Brot"));
@@ -224,7 +228,7 @@ private slots:
         heim.leeren();
         AtomicSave::setWriterForTesting({});
         if (browser) {
-            QVERIFY(browser->eigeneLebensmittelSpeichern());
+            eingeben(*browser, QStringLiteral("Neues"), QStringLiteral("123"));
             QCOMPARE(Lebensmittelspeicher::laden(dateien(speicher)[0]).daten.size(),
                      vorher.size() + 1);
         }
