@@ -17,7 +17,11 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
     -ts plan_en.ts
 "${LU[@]}" "$S/calculators" "$S/food/Koerperwerte.cpp" -ts rechner_en.ts
 "${LU[@]}" "$S/food/AtomicSave.cpp" "$S/food/Einstellungen.cpp" "$S/food/Importablage.cpp" \
-    "$S/food/Lebensmittelspeicher.cpp" "$S/food/Lebensmittelbestand.cpp" -ts zuverlaessigkeit_en.ts
+    "$S/food/Lebensmittelspeicher.cpp" "$S/food/Lebensmittelbestand.cpp" "$S/food/Beiseitelegen.cpp" \
+    "$S/food/Lebensmittelgrenzen.cpp" -ts zuverlaessigkeit_en.ts
 "${LU[@]}" "$S/app/Programmmenue.cpp" "$S/app/Programm.cpp" "$S/browser/AppController.cpp" \
     "$S/browser/Hauptfenster.cpp" "$S/browser/Hilfefenster.cpp" "$S/browser/Lebensmitteltabelle.cpp" \
     "$S/browser/Tagesbedarf.cpp" "$S/food/Kennzeichenerklaerung.cpp" "$S/food/import" -ts tafelrat_en.ts
+"${LU[@]}" "$S/diary" -ts tagebuch_en.ts
+"${LU[@]}" "$S/food/portionen" -ts portionen_en.ts
+"${LU[@]}" "$S/food/rezept" -ts rezept_en.ts

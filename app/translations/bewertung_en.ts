@@ -195,5 +195,9 @@
         <source>Empfehlung</source>
         <translation>Recommended</translation>
     </message>
+    <message>
+        <source>Ziel (kcal)</source>
+        <translation>Target (kcal)</translation>
+    </message>
 </context>
 </TS>

@@ -43,46 +43,29 @@
         <source>Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus </source>
         <translation>Please first choose one of your own foods to delete.</translation>
     </message>
-    <message><source>&amp;Werte bearbeiten</source><translation>Edit v&amp;alues</translation></message>
-    <message><source>&amp;Übernehmen</source><translation>&amp;Apply</translation></message>
-    <message><source>&amp;Schließen</source><translation>C&amp;lose</translation></message>
-    <message><source>&amp;Name</source><translation>&amp;Name</translation></message>
-    <message><source>&amp;Energie (kcal)</source><translation>&amp;Energy (kcal)</translation></message>
-    <message><source>Ei&amp;weiß</source><translation>P&amp;rotein</translation></message>
-    <message><source>&amp;Fett</source><translation>&amp;Fat</translation></message>
-    <message><source>K&amp;ohlenhydrate</source><translation>Carboh&amp;ydrate</translation></message>
-    <message><source>&amp;Ballaststoffe</source><translation>Fi&amp;bre</translation></message>
-    <message><source>&amp;Cholesterin</source><translation>&amp;Cholesterol</translation></message>
-    <message><source>Na&amp;trium</source><translation>&amp;Sodium</translation></message>
-    <message><source>&amp;Kalium</source><translation>P&amp;otassium</translation></message>
-    <message><source>Ca&amp;lcium</source><translation>Calci&amp;um</translation></message>
-    <message><source>&amp;Phosphor</source><translation>&amp;Phosphorus</translation></message>
-    <message><source>&amp;Magnesium</source><translation>&amp;Magnesium</translation></message>
-    <message><source>E&amp;isen</source><translation>&amp;Iron</translation></message>
-    <message><source>Vitamin &amp;A</source><translation>Vi&amp;tamin A</translation></message>
-    <message><source>Vitamin B&amp;1</source><translation>Vitamin B&amp;1</translation></message>
-    <message><source>Vitamin B&amp;2</source><translation>Vitamin B&amp;2</translation></message>
-    <message><source>Vitamin B&amp;6</source><translation>Vitamin B&amp;6</translation></message>
-    <message><source>&amp;Vitamin C</source><translation>&amp;Vitamin C</translation></message>
-    <message><source>Übe&amp;rgewicht</source><translation>Over&amp;weight</translation></message>
-    <message><source>&amp;Diabetes</source><translation>&amp;Diabetes</translation></message>
-    <message><source>&amp;Gicht</source><translation>&amp;Gout</translation></message>
-    <message><source>&amp;HKK</source><translation>&amp;HCD</translation></message>
-    <message><source>Bitte einen Namen eingeben</source><translation>Please enter a name</translation></message>
-    <message><source>Im Feld „%1“ steht keine Zahl.</source><translation>The field “%1” does not hold a number.</translation></message>
-    <message><source>Bitte eine Zahl eingeben, zum Beispiel 12,5. Es wurde nichts gesichert.</source><translation>Please enter a number, for example 12.5. Nothing was saved.</translation></message>
-    <message><source>Achtung !</source><translation>Attention!</translation></message>
-    <message><source>Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  </source><translation>Do you really want to delete this food of your own for good?</translation></message>
-    <message><source>Nein</source><translation>No</translation></message>
-    <message><source>Ja</source><translation>Yes</translation></message>
-    <message><source>ok</source><translation>OK</translation></message>
-    <message><source>Achtung !  Sie koennen nur eigene Lebensmittel loeschen !</source><translation>Attention! You can delete only foods of your own!</translation></message>
-    <message><source>Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus </source><translation>Please first choose one of your own foods to delete.</translation></message>
-    <message><source>Im Feld „%1“ steht eine negative Zahl.</source><translation>The field “%1” holds a negative number.</translation></message>
-    <message><source>Es wurde nichts gesichert.</source><translation>Nothing was saved.</translation></message>
-    <message><source>Der Wert im Feld „%1“ ist mehr, als 100 g eines Lebensmittels haben können.</source><translation>The value in the field “%1” is more than 100 g of a food can have.</translation></message>
-    <message><source>Trotzdem sichern?</source><translation>Save anyway?</translation></message>
-    <message><source>Sichern</source><translation>Save</translation></message>
-    <message><source>Abbrechen</source><translation>Cancel</translation></message>
+    <message>
+        <source>Im Feld „%1“ steht eine negative Zahl.</source>
+        <translation>The field “%1” holds a negative number.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gesichert.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Der Wert im Feld „%1“ ist mehr, als 100 g eines Lebensmittels haben können.</source>
+        <translation>The value in the field “%1” is more than 100 g of a food can have.</translation>
+    </message>
+    <message>
+        <source>Trotzdem sichern?</source>
+        <translation>Save anyway?</translation>
+    </message>
+    <message>
+        <source>Sichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

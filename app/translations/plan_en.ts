@@ -3,49 +3,265 @@
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>Tafelrat</name>
-    <message><source>Tagesplan</source><translation>Daily plan</translation></message>
-    <message><source>Menge</source><translation>Amount</translation></message>
-    <message><source>Energie</source><translation>Energy</translation></message>
-    <message><source>Lebensmittel &amp;entfernen</source><translation>&amp;Remove food</translation></message>
-    <message><source>&amp;Spaltengröße:</source><translation>Column &amp;size:</translation></message>
-    <message><source>Spaltenbreite und Zeilenhöhe</source><translation>Column width and row height</translation></message>
-    <message><source>Die Menge wurde nicht geändert.</source><translation>The amount was not changed.</translation></message>
-    <message><source>„%1“ ist keine Zahl. Bitte die Menge in Gramm eingeben, zum Beispiel 12,5.</source><translation>“%1” is not a number. Please enter the amount in grams, for example 12.5.</translation></message>
-    <message><source>Eine Menge kann nicht negativ sein.</source><translation>An amount cannot be negative.</translation></message>
-    <message><source>Die Menge ist zu groß; höchstens %1 g sind möglich.</source><translation>The amount is too large; at most %1 g is possible.</translation></message>
-    <message><source>Ziel (kcal)</source><translation>Target (kcal)</translation></message>
-    <message><source>keine Zahl</source><translation>not a number</translation></message>
-    <message><source>negativ</source><translation>negative</translation></message>
-    <message><source>mehr als %1 g</source><translation>more than %1 g</translation></message>
-    <message><source>Einige Einträge des Tagesplans haben keine gültige Menge und wurden ausgelassen: %1.</source><translation>Some entries of the daily plan have no valid amount and were left out: %1.</translation></message>
-    <message><source>%1 (unbekannt)</source><translation>%1 (unknown)</translation></message>
-    <message><source>Dieses Lebensmittel steht in keiner Datenbank; es zählt in der Auswertung mit 0.</source><translation>This food is in no database; it counts as 0 in the evaluation.</translation></message>
-    <message><source>Einige Lebensmittel des Tagesplans stehen in keiner Datenbank.</source><translation>Some foods of the daily plan are in no database.</translation></message>
-    <message><source>%1: sie sind als „(unbekannt)“ markiert und zählen in der Auswertung mit 0.</source><translation>%1: they are marked “(unknown)” and count as 0 in the evaluation.</translation></message>
-    <message><source>Der Tagesplan konnte nicht gelesen werden.</source><translation>The daily plan could not be read.</translation></message>
-    <message><source>Der Tagesplan konnte nicht gesichert werden.</source><translation>The daily plan could not be saved.</translation></message>
-    <message><source>Werkzeugleiste</source><translation>Toolbar</translation></message>
-    <message><source>Planmodul</source><translation>Plan</translation></message>
-    <message><source>Drucken</source><translation>Print</translation></message>
-    <message><source>LM anPlanmodul</source><translation>Food to plan</translation></message>
-    <message><source>Lebensmittel an Planmodul</source><translation>Food to the plan</translation></message>
-    <message><source>Ansicht</source><translation>View</translation></message>
-    <message><source>Neues LM</source><translation>New food</translation></message>
-    <message><source>LM loeschen</source><translation>Delete food</translation></message>
-    <message><source>Anpassen</source><translation>Customise</translation></message>
-    <message><source>Toolbar anpassen</source><translation>Customise toolbar</translation></message>
-    <message><source>Toolbar anpassen …</source><translation>Customise Toolbar …</translation></message>
-    <message><source>Sport</source><translation>Sport</translation></message>
-    <message><source>Leerraum</source><translation>Space</translation></message>
-    <message><source>Flexibler Leerraum</source><translation>Flexible space</translation></message>
-    <message><source>Verfügbare &amp;Symbole</source><translation>Available &amp;items</translation></message>
-    <message><source>In der &amp;Toolbar</source><translation>In the &amp;toolbar</translation></message>
-    <message><source>&amp;Hinzufügen →</source><translation>&amp;Add →</translation></message>
-    <message><source>← &amp;Entfernen</source><translation>← &amp;Remove</translation></message>
-    <message><source>Nach &amp;vorne</source><translation>Move &amp;forward</translation></message>
-    <message><source>&amp;Nach hinten</source><translation>Move &amp;back</translation></message>
-    <message><source>Standard &amp;wiederherstellen</source><translation>Re&amp;store defaults</translation></message>
-    <message><source>&amp;Fertig</source><translation>&amp;Done</translation></message>
-    <message><source>Lebensmittel in den Tagesplan</source><translation>Add Food to Daily Plan</translation></message>
+    <message>
+        <source>Tagesplan</source>
+        <translation>Daily plan</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Lebensmittel &amp;entfernen</source>
+        <translation>&amp;Remove food</translation>
+    </message>
+    <message>
+        <source>&amp;Spaltengröße:</source>
+        <translation>Column &amp;size:</translation>
+    </message>
+    <message>
+        <source>Spaltenbreite und Zeilenhöhe</source>
+        <translation>Column width and row height</translation>
+    </message>
+    <message>
+        <source>Die Menge wurde nicht geändert.</source>
+        <translation>The amount was not changed.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Bitte die Menge in Gramm eingeben, zum Beispiel 12,5.</source>
+        <translation>“%1” is not a number. Please enter the amount in grams, for example 12.5.</translation>
+    </message>
+    <message>
+        <source>Eine Menge kann nicht negativ sein.</source>
+        <translation>An amount cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Die Menge ist zu groß; höchstens %1 g sind möglich.</source>
+        <translation>The amount is too large; at most %1 g is possible.</translation>
+    </message>
+    <message>
+        <source>keine Zahl</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>mehr als %1 g</source>
+        <translation>more than %1 g</translation>
+    </message>
+    <message>
+        <source>Einige Einträge des Tagesplans haben keine gültige Menge und wurden ausgelassen: %1.</source>
+        <translation>Some entries of the daily plan have no valid amount and were left out: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (unbekannt)</source>
+        <translation>%1 (unknown)</translation>
+    </message>
+    <message>
+        <source>Dieses Lebensmittel steht in keiner Datenbank; es zählt in der Auswertung mit 0.</source>
+        <translation>This food is in no database; it counts as 0 in the evaluation.</translation>
+    </message>
+    <message>
+        <source>Einige Lebensmittel des Tagesplans stehen in keiner Datenbank.</source>
+        <translation>Some foods of the daily plan are in no database.</translation>
+    </message>
+    <message>
+        <source>%1: sie sind als „(unbekannt)“ markiert und zählen in der Auswertung mit 0.</source>
+        <translation>%1: they are marked “(unknown)” and count as 0 in the evaluation.</translation>
+    </message>
+    <message>
+        <source>Der Tagesplan konnte nicht gelesen werden.</source>
+        <translation>The daily plan could not be read.</translation>
+    </message>
+    <message>
+        <source>Der Tagesplan konnte nicht gesichert werden.</source>
+        <translation>The daily plan could not be saved.</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Planmodul</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>LM anPlanmodul</source>
+        <translation>Food to plan</translation>
+    </message>
+    <message>
+        <source>Lebensmittel an Planmodul</source>
+        <translation>Food to the plan</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Neues LM</source>
+        <translation>New food</translation>
+    </message>
+    <message>
+        <source>LM loeschen</source>
+        <translation>Delete food</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Customise</translation>
+    </message>
+    <message>
+        <source>Toolbar anpassen</source>
+        <translation>Customise toolbar</translation>
+    </message>
+    <message>
+        <source>Toolbar anpassen …</source>
+        <translation>Customise Toolbar …</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Leerraum</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Flexibler Leerraum</source>
+        <translation>Flexible space</translation>
+    </message>
+    <message>
+        <source>Verfügbare &amp;Symbole</source>
+        <translation>Available &amp;items</translation>
+    </message>
+    <message>
+        <source>In der &amp;Toolbar</source>
+        <translation>In the &amp;toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen →</source>
+        <translation>&amp;Add →</translation>
+    </message>
+    <message>
+        <source>← &amp;Entfernen</source>
+        <translation>← &amp;Remove</translation>
+    </message>
+    <message>
+        <source>Nach &amp;vorne</source>
+        <translation>Move &amp;forward</translation>
+    </message>
+    <message>
+        <source>&amp;Nach hinten</source>
+        <translation>Move &amp;back</translation>
+    </message>
+    <message>
+        <source>Standard &amp;wiederherstellen</source>
+        <translation>Re&amp;store defaults</translation>
+    </message>
+    <message>
+        <source>&amp;Fertig</source>
+        <translation>&amp;Done</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Lebensmittel</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Eiweiß</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Kohlenhydrate</source>
+        <translation>Carbohydrate</translation>
+    </message>
+    <message>
+        <source>Ballaststoffe</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>Cholesterin</source>
+        <translation>Cholesterol</translation>
+    </message>
+    <message>
+        <source>Natrium</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>Kalium</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Phosphor</source>
+        <translation>Phosphorus</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Eisen</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>Vitamin A</source>
+        <translation>Vitamin A</translation>
+    </message>
+    <message>
+        <source>Vitamin B1</source>
+        <translation>Vitamin B1</translation>
+    </message>
+    <message>
+        <source>Vitamin B2</source>
+        <translation>Vitamin B2</translation>
+    </message>
+    <message>
+        <source>Vitamin B6</source>
+        <translation>Vitamin B6</translation>
+    </message>
+    <message>
+        <source>Vitamin C</source>
+        <translation>Vitamin C</translation>
+    </message>
+    <message>
+        <source>Übergewicht</source>
+        <translation>Overweight</translation>
+    </message>
+    <message>
+        <source>Diabetes</source>
+        <translation>Diabetes</translation>
+    </message>
+    <message>
+        <source>Gicht</source>
+        <translation>Gout</translation>
+    </message>
+    <message>
+        <source>HKK</source>
+        <translation>HCD</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gesichert werden.</source>
+        <translation>The preferences could not be saved.</translation>
+    </message>
 </context>
 </TS>

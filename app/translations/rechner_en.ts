@@ -163,51 +163,37 @@
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
-    <message><source>Körperrechner</source><translation>Body calculator</translation></message>
-    <message><source>Körpermaße</source><translation>Body measures</translation></message>
-    <message><source>Energiebedarf</source><translation>Energy need</translation></message>
-    <message><source>Alkohol</source><translation>Alcohol</translation></message>
-    <message><source>Gewicht (kg)</source><translation>Weight (kg)</translation></message>
-    <message><source>&amp;Gewicht (kg)</source><translation>&amp;Weight (kg)</translation></message>
-    <message><source>&amp;Gewicht (lbs)</source><translation>&amp;Weight (lbs)</translation></message>
-    <message><source>G&amp;röße (m)</source><translation>&amp;Height (m)</translation></message>
-    <message><source>G&amp;röße (ft, in)</source><translation>&amp;Height (ft, in)</translation></message>
-    <message><source>&amp;Hüftumfang (cm)</source><translation>Hi&amp;p circumference (cm)</translation></message>
-    <message><source>&amp;Taillenumfang (cm)</source><translation>W&amp;aist circumference (cm)</translation></message>
-    <message><source>&amp;metrisch</source><translation>&amp;metric</translation></message>
-    <message><source>Body-Mass-Index</source><translation>Body mass index</translation></message>
-    <message><source>Taille/Hüfte</source><translation>Waist/hip ratio</translation></message>
-    <message><source>Geschlecht</source><translation>Sex</translation></message>
-    <message><source>&amp;Mann</source><translation>&amp;Man</translation></message>
-    <message><source>&amp;Frau</source><translation>&amp;Woman</translation></message>
-    <message><source>Körperliche Arbeit</source><translation>Physical work</translation></message>
-    <message><source>&amp;leichte Arbeit</source><translation>&amp;light work</translation></message>
-    <message><source>mi&amp;ttelschwere Arbeit</source><translation>m&amp;oderate work</translation></message>
-    <message><source>&amp;schwere Arbeit</source><translation>&amp;heavy work</translation></message>
-    <message><source>&amp;Alter (Jahre)</source><translation>&amp;Age (years)</translation></message>
-    <message><source>&amp;Gewichtsreduktion</source><translation>Weight &amp;reduction</translation></message>
-    <message><source>aus</source><translation>off</translation></message>
-    <message><source>moderat ( -1/5 Kcal)</source><translation>moderate ( -1/5 kcal)</translation></message>
-    <message><source>Energiebedarf (kcal/Tag)</source><translation>Energy need (kcal/day)</translation></message>
-    <message><source>&amp;Getränk</source><translation>&amp;Drink</translation></message>
-    <message><source>&amp;Menge (ml)</source><translation>&amp;Amount (ml)</translation></message>
-    <message><source>Alkohol (g)</source><translation>Alcohol (g)</translation></message>
-    <message><source>Abbaudauer (h)</source><translation>Breakdown time (h)</translation></message>
-    <message><source>Rot über 20 g Alkohol am Tag für Frauen, über 30 g für Männer.</source><translation>Red above 20 g of alcohol a day for women, above 30 g for men.</translation></message>
-    <message><source>&amp;Sportart</source><translation>&amp;Sport</translation></message>
-    <message><source>&amp;Dauer</source><translation>&amp;Duration</translation></message>
-    <message><source>Zeit(h)</source><translation>Time (h)</translation></message>
-    <message><source>Verbrauch (kcal)</source><translation>Energy used (kcal)</translation></message>
-    <message><source>Der Verbrauch für volle Stunden kommt zum Energiebedarf hinzu.</source><translation>The energy used in whole hours is added to the energy need.</translation></message>
-    <message><source>&amp;Körperrechner</source><translation>&amp;Body Calculator</translation></message>
-    <message><source>Größe in Metern, etwa 1,78. Eine Zahl über 3 gilt als Zentimeter: 178 ist 1,78 m.</source><translation>Height in metres, such as 1.78. A number above 3 counts as centimetres: 178 is 1.78 m.</translation></message>
-    <message><source>Jahre</source><translation>years</translation></message>
-    <message><source>Mann</source><translation>Man</translation></message>
-    <message><source>Frau</source><translation>Woman</translation></message>
-    <message><source>„%1“ ist keine Zahl: erlaubt sind Ziffern mit einem Komma oder Punkt.</source><translation>“%1” is no number: digits with one decimal comma or point are allowed.</translation></message>
-    <message><source>Erlaubt sind %1 bis %2 %3.</source><translation>Allowed are %1 to %2 %3.</translation></message>
-    <message><source>Nur ganze Zahlen. %1</source><translation>Whole numbers only. %1</translation></message>
-    <message><source>Die Körperwerte wurden nicht gelesen.</source><translation>The body values were not read.</translation></message>
-    <message><source>Einige Körperwerte in den Einstellungen sind keine gültigen Zahlen (%1); es gelten die Startwerte.</source><translation>Some body values in the preferences are no valid numbers (%1); the starting values are used.</translation></message>
+    <message>
+        <source>Größe in Metern, etwa 1,78. Eine Zahl über 3 gilt als Zentimeter: 178 ist 1,78 m.</source>
+        <translation>Height in metres, such as 1.78. A number above 3 counts as centimetres: 178 is 1.78 m.</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Mann</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Frau</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl: erlaubt sind Ziffern mit einem Komma oder Punkt.</source>
+        <translation>“%1” is no number: digits with one decimal comma or point are allowed.</translation>
+    </message>
+    <message>
+        <source>Erlaubt sind %1 bis %2 %3.</source>
+        <translation>Allowed are %1 to %2 %3.</translation>
+    </message>
+    <message>
+        <source>Nur ganze Zahlen. %1</source>
+        <translation>Whole numbers only. %1</translation>
+    </message>
+    <message>
+        <source>Einige Körperwerte in den Einstellungen sind keine gültigen Zahlen (%1); es gelten die Startwerte.</source>
+        <translation>Some body values in the preferences are no valid numbers (%1); the starting values are used.</translation>
+    </message>
 </context>
 </TS>

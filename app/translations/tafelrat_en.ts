@@ -12,10 +12,6 @@
         <translation>The data package may be damaged</translation>
     </message>
     <message>
-        <source>Die eigenen Lebensmittel konnten nicht gelesen werden.</source>
-        <translation>Your own foods could not be read.</translation>
-    </message>
-    <message>
         <source>Die eigenen Lebensmittel konnten nicht gesichert werden.</source>
         <translation>Your own foods could not be saved.</translation>
     </message>
@@ -412,10 +408,6 @@
         <translation>Carbohydrate per 100 g</translation>
     </message>
     <message>
-        <source>Die importierte Datenbank konnte nicht gelesen werden. Die eingebaute Datenbank wird verwendet.</source>
-        <translation>The imported database could not be read. The built-in database is used.</translation>
-    </message>
-    <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -720,16 +712,16 @@
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Der Name enthält ein Steuerzeichen (U+%1)</source>
-        <translation>The name contains a control character (U+%1)</translation>
-    </message>
-    <message>
-        <source>Der Name ist länger als %1 Zeichen</source>
-        <translation>The name is longer than %1 characters</translation>
-    </message>
-    <message>
         <source>Das ist keine gewöhnliche Datei</source>
         <translation>That is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 von %2 %3</source>
+        <translation>%1 of %2 %3</translation>
+    </message>
+    <message>
+        <source>Rot: weniger als 10 % des Tagesbedarfs; grün: mehr als 10 %.</source>
+        <translation>Red: less than 10 % of the daily need; green: more than 10 %.</translation>
     </message>
 </context>
 </TS>

@@ -16,10 +16,6 @@
         <translation>The file is larger than %1 MB</translation>
     </message>
     <message>
-        <source>Die Datei %1 ließ sich nicht umbenennen (%2). Sie bleibt, wie sie ist, und wird nicht überschrieben; Änderungen an diesen Daten werden bis zum nächsten Start nicht gesichert.</source>
-        <translation>The file %1 could not be renamed (%2). It stays as it is and is not written over; changes to this data are not saved until the next start.</translation>
-    </message>
-    <message>
         <source>Die vorhandene Datei ließ sich nicht lesen und nicht beiseitelegen; sie wird nicht überschrieben.</source>
         <translation>The existing file could be neither read nor set aside; it is not written over.</translation>
     </message>
@@ -40,8 +36,28 @@
         <translation>%1 cannot be removed: %2</translation>
     </message>
     <message>
+        <source>Die importierte Datenbank konnte nicht gelesen werden. Die eingebaute Datenbank wird verwendet.</source>
+        <translation>The imported database could not be read. The built-in database is used.</translation>
+    </message>
+    <message>
+        <source>Die eigenen Lebensmittel konnten nicht gelesen werden.</source>
+        <translation>Your own foods could not be read.</translation>
+    </message>
+    <message>
         <source>Die Datei wurde aufbewahrt unter:</source>
         <translation>The file was kept as:</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ließ sich nicht umbenennen (%2). Sie bleibt, wie sie ist, und wird nicht überschrieben; Änderungen an diesen Daten werden bis zum nächsten Start nicht gesichert.</source>
+        <translation>The file %1 could not be renamed (%2). It stays as it is and is not written over; changes to this data are not saved until the next start.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein Steuerzeichen (U+%1)</source>
+        <translation>The name contains a control character (U+%1)</translation>
+    </message>
+    <message>
+        <source>Der Name ist länger als %1 Zeichen</source>
+        <translation>The name is longer than %1 characters</translation>
     </message>
 </context>
 </TS>
