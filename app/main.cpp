@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    Startmessung::einschalten();
     AppController controller;
     Programmmenue menue(controller);
     // The body calculators start with the program, so the plan has the body values at once.

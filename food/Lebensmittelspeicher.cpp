@@ -205,6 +205,12 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
     } catch (const typedstream::ArchiveError& e) {
         return e.text();
     }
+    if (bytes.size() > groessteDatei)
+        return QCoreApplication::translate("Tafelrat",
+                                           "Die Datei wäre %1 MB groß; Tafelrat liest Dateien "
+                                           "bis %2 MB")
+            .arg(bytes.size() / (1024 * 1024) + 1)
+            .arg(groessteDatei / (1024 * 1024));
     return AtomicSave::write(path, bytes);
 }
 
