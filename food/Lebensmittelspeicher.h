@@ -93,7 +93,8 @@ Datenbankliste datenbankliste(const QStringList& keys,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale = QLocale());
 // The list of a loaded database. Its English names, when they were read, are taken in their
-// order rather than looked up one by one; lokalisiere gives the others.
+// order rather than looked up one by one; lokalisiere gives the others. The order of a large
+// imported database is kept beside it (Ordnungsablage) and taken from there while it fits.
 Datenbankliste datenbankliste(const Datenbank& db,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale = QLocale());
