@@ -3,6 +3,11 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
 
@@ -48,6 +53,49 @@ void gefaltetAnhaengen(QString& ziel, const QString& text) {
         i = j;
     }
 }
+
+// A text searched for in the long run of folded names: positions whose first and last
+// characters fit are looked for eight at a time, and only those compared in full.
+class Muster {
+public:
+    explicit Muster(QStringView text) : m_text(text) {}
+
+    // Where it next begins from ab on, or -1.
+    qsizetype finden(QStringView in, qsizetype ab) const {
+        const qsizetype n = m_text.size();
+        if (n == 1)
+            return in.indexOf(m_text[0], ab);
+        const char16_t* const z = in.utf16();
+        const char16_t* const m = m_text.utf16();
+        const qsizetype letzterAnfang = in.size() - n;
+        qsizetype i = ab;
+#ifdef __SSE2__
+        const __m128i erstes = _mm_set1_epi16(short(m[0]));
+        const __m128i letztes = _mm_set1_epi16(short(m[n - 1]));
+        for (; i + 7 <= letzterAnfang; i += 8) {
+            const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+            const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i + n - 1));
+            // Two bits for each position that fits.
+            unsigned passend = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi16(vorn, erstes), _mm_cmpeq_epi16(hinten, letztes))));
+            while (passend) {
+                const int bit = std::countr_zero(passend);
+                const qsizetype stelle = i + bit / 2;
+                if (std::equal(m + 1, m + n - 1, z + stelle + 1))
+                    return stelle;
+                passend &= ~(3u << bit);
+            }
+        }
+#endif
+        for (; i <= letzterAnfang; ++i)
+            if (z[i] == m[0] && z[i + n - 1] == m[n - 1] && std::equal(m + 1, m + n - 1, z + i + 1))
+                return i;
+        return -1;
+    }
+
+private:
+    QStringView m_text;
+};
 
 } // namespace
 
@@ -121,17 +169,20 @@ Treffer namenssuche(const QString& text, const QStringList& eigene, const Namens
     // One pass through all names: from each hit on to the next name. A hit that runs past the end
     // of its name is none, and no later one in that name can end inside it.
     const QStringView alle(datenbank.gefaltet);
+    const Muster muster(gefaltet);
     const auto& anfang = datenbank.anfang;
     qsizetype naechster = 0; // the first name not yet decided
     while (naechster < anzahl) {
-        const qsizetype fund = alle.indexOf(gefaltet, anfang[size_t(naechster)]);
+        const qsizetype fund = muster.finden(alle, anfang[size_t(naechster)]);
         if (fund < 0)
             break;
-        // The name the hit begins in.
-        const qsizetype name = qsizetype(std::upper_bound(anfang.begin() + naechster,
-                                                          anfang.end() - 1, quint32(fund)) -
-                                         anfang.begin()) -
-                               1;
+        // The name the hit begins in: mostly the next one, else found by halving.
+        qsizetype name = naechster;
+        if (fund >= qsizetype(anfang[size_t(name) + 1]))
+            name = qsizetype(std::upper_bound(anfang.begin() + naechster, anfang.end() - 1,
+                                              quint32(fund)) -
+                             anfang.begin()) -
+                   1;
         if (name > naechster)
             t.nichtAlleGefunden = true;
         if (fund + gefaltet.size() <= anfang[size_t(name) + 1]) {

@@ -111,6 +111,17 @@ private slots:
                                       << QStringList{"-", "ab", "bab", "abab"} << false;
         QTest::newRow("the last name only")
             << QStringList{"Reis", "Linsen", "Tee"} << "tee" << QStringList{"-", "Tee"} << true;
+        // Long enough that most positions are looked at eight at a time.
+        QTest::newRow("long names")
+            << QStringList{"Vollkornbrot mit Kartoffeln", "Karotten-Kartoffel-Eintopf",
+                           "kxxxxxxxl und kartoffxl", "Bratkartoffeln"}
+            << "KARTOFFEL"
+            << QStringList{"-", "Vollkornbrot mit Kartoffeln", "Karotten-Kartoffel-Eintopf",
+                           "Bratkartoffeln"}
+            << true;
+        QTest::newRow("long names, across")
+            << QStringList{"Gemüsesuppe mit Kar", "toffel und Lauch", "Kartoffelbrei"}
+            << "kartoffel" << QStringList{"-", "Kartoffelbrei"} << true;
         QTest::newRow("longer than every name")
             << QStringList{"Ei", "Ei"} << "eiei" << QStringList{"-"} << true;
     }
