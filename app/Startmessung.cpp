@@ -1,5 +1,7 @@
 #include "Startmessung.h"
 
+#include "Meldung.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -49,6 +51,17 @@ QByteArray speicher() {
     return "rss_kib=" + rss + " hwm_kib=" + hoechst;
 }
 
+bool beenden() {
+    return qgetenv("TAFELRAT_STARTMESSUNG") == "beenden";
+}
+
+// The answer a person gives who closes the alert: its cancel button, or its only one.
+int schliessen(const Meldung::Inhalt& m) {
+    if (m.abbrechen >= 0)
+        return m.abbrechen;
+    return m.knoepfe.size() <= 1 ? 0 : -1;
+}
+
 class Beobachter : public QObject {
 public:
     using QObject::QObject;
@@ -66,7 +79,7 @@ protected:
 private:
     void gemalt() {
         qCInfo(lcStart, "erstes Bild ms=%.0f %s", msSeitProzessstart(), speicher().constData());
-        if (qgetenv("TAFELRAT_STARTMESSUNG") == "beenden")
+        if (beenden())
             QCoreApplication::quit();
         deleteLater();
     }
@@ -74,9 +87,18 @@ private:
 
 } // namespace
 
-void beobachten(QWidget& fenster) {
+void einschalten() {
     if (!qEnvironmentVariableIsEmpty("TAFELRAT_STARTMESSUNG"))
         const_cast<QLoggingCategory&>(lcStart()).setEnabled(QtInfoMsg, true);
+    // An alert would wait for a person, and the window it stands before would never be painted.
+    if (beenden())
+        Meldung::setAntwortgeber([](const Meldung::Inhalt& m) {
+            qCInfo(lcStart, "Meldung: %s %s", qUtf8Printable(m.text), qUtf8Printable(m.informativ));
+            return schliessen(m);
+        });
+}
+
+void beobachten(QWidget& fenster) {
     if (!lcStart().isInfoEnabled())
         return;
     fenster.installEventFilter(new Beobachter(&fenster));

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     // The main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    Startmessung::einschalten();
     Programm programm;
     Startmessung::beobachten(*programm.browser().fenster());
     programm.zeigen();

@@ -3,27 +3,35 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
 
 namespace Suche {
 
-QString gefaltet(const QString& text) {
+namespace {
+
+bool ascii(QChar c) {
+    return c.unicode() < 0x80;
+}
+bool gross(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
+
+// Appends the case-folded text to ziel.
+void gefaltetAnhaengen(QString& ziel, const QString& text) {
     const QChar* const z = text.constData();
     const qsizetype n = text.size();
-    const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
-    const auto gross = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-    qsizetype i = 0;
-    while (i < n && ascii(z[i]) && !gross(z[i]))
-        ++i;
-    if (i == n)
-        return text;
-    QString f(n, Qt::Uninitialized);
-    QChar* const ziel = f.data();
-    std::copy(z, z + i, ziel);
-    while (i < n) {
+    const qsizetype beginn = ziel.size();
+    ziel.resize(beginn + n);
+    QChar* const f = ziel.data() + beginn;
+    for (qsizetype i = 0; i < n;) {
         if (ascii(z[i])) {
-            ziel[i] = gross(z[i]) ? QChar(z[i].unicode() + 32) : z[i];
+            f[i] = gross(z[i]) ? QChar(z[i].unicode() + 32) : z[i];
             ++i;
             continue;
         }
@@ -32,25 +40,92 @@ QString gefaltet(const QString& text) {
         // folds differently before and after the first character it changes) or a character
         // that folds to several makes that untrue.
         qsizetype j = i;
-        while (j < n && !ascii(z[j])) {
-            if (z[j].isSurrogate())
-                return text.toCaseFolded();
-            ++j;
+        bool ganzerText = false;
+        while (j < n && !ascii(z[j]) && !ganzerText)
+            ganzerText = z[j++].isSurrogate();
+        const QString stueck = ganzerText ? QString() : QString(z + i, j - i).toCaseFolded();
+        if (ganzerText || stueck.size() != j - i) {
+            ziel.resize(beginn);
+            ziel += text.toCaseFolded();
+            return;
         }
-        const QString stueck = QString(z + i, j - i).toCaseFolded();
-        if (stueck.size() != j - i)
-            return text.toCaseFolded();
-        std::copy(stueck.cbegin(), stueck.cend(), ziel + i);
+        std::copy(stueck.cbegin(), stueck.cend(), f + i);
         i = j;
     }
+}
+
+// A text searched for in the long run of folded names: positions whose first and last
+// characters fit are looked for eight at a time, and only those compared in full.
+class Muster {
+public:
+    explicit Muster(QStringView text) : m_text(text) {}
+
+    // Where it next begins from ab on, or -1.
+    qsizetype finden(QStringView in, qsizetype ab) const {
+        const qsizetype n = m_text.size();
+        if (n == 1)
+            return in.indexOf(m_text[0], ab);
+        const char16_t* const z = in.utf16();
+        const char16_t* const m = m_text.utf16();
+        const qsizetype letzterAnfang = in.size() - n;
+        qsizetype i = ab;
+#ifdef __SSE2__
+        const __m128i erstes = _mm_set1_epi16(short(m[0]));
+        const __m128i letztes = _mm_set1_epi16(short(m[n - 1]));
+        for (; i + 7 <= letzterAnfang; i += 8) {
+            const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+            const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i + n - 1));
+            // Two bits for each position that fits.
+            unsigned passend = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi16(vorn, erstes), _mm_cmpeq_epi16(hinten, letztes))));
+            while (passend) {
+                const int bit = std::countr_zero(passend);
+                const qsizetype stelle = i + bit / 2;
+                if (std::equal(m + 1, m + n - 1, z + stelle + 1))
+                    return stelle;
+                passend &= ~(3u << bit);
+            }
+        }
+#endif
+        for (; i <= letzterAnfang; ++i)
+            if (z[i] == m[0] && z[i + n - 1] == m[n - 1] && std::equal(m + 1, m + n - 1, z + i + 1))
+                return i;
+        return -1;
+    }
+
+private:
+    QStringView m_text;
+};
+
+} // namespace
+
+QString gefaltet(const QString& text) {
+    const QChar* const z = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && ascii(z[i]) && !gross(z[i]))
+        ++i;
+    if (i == n)
+        return text;
+    QString f;
+    f.reserve(n);
+    gefaltetAnhaengen(f, text);
     return f;
 }
 
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt) {
-    Namensliste l{schluessel, angezeigt, {}, {}};
-    l.gefaltet.reserve(angezeigt.size());
+    Namensliste l{schluessel, angezeigt, {}, {}, {}};
+    qsizetype laenge = 0;
     for (const QString& name : angezeigt)
-        l.gefaltet << gefaltet(name);
+        laenge += name.size();
+    // Folding changes the length of a text only in rare scripts; the text grows then.
+    l.gefaltet.reserve(laenge);
+    l.anfang.reserve(size_t(angezeigt.size()) + 1);
+    for (const QString& name : angezeigt) {
+        l.anfang.push_back(quint32(l.gefaltet.size()));
+        gefaltetAnhaengen(l.gefaltet, name);
+    }
+    l.anfang.push_back(quint32(l.gefaltet.size()));
     return l;
 }
 
@@ -82,21 +157,44 @@ Treffer namenssuche(const QString& text, const QStringList& eigene, const Namens
     t.liste.reserve(1 + eigene.size() + datenbank.schluessel.size());
     t.liste.text(QStringLiteral("-"));
     const QString gefaltet = text.toCaseFolded();
-    const auto enthaelt = [&gefaltet](const QString& gefalteterName) {
-        return !gefaltet.isEmpty() && gefalteterName.contains(gefaltet, Qt::CaseSensitive);
-    };
     for (const QString& name : eigene) {
-        if (enthaelt(name.toCaseFolded()))
+        if (!gefaltet.isEmpty() && name.toCaseFolded().contains(gefaltet, Qt::CaseSensitive))
             t.liste.text(name);
     }
-    for (qsizetype i = 0; i < datenbank.schluessel.size(); ++i) {
-        if (enthaelt(datenbank.gefaltet[i])) {
-            t.liste.datenbank(i);
-            qCDebug(lcSuche, "array:%s", qUtf8Printable(datenbank.angezeigt[i]));
+    const qsizetype anzahl = datenbank.schluessel.size();
+    if (gefaltet.isEmpty()) {
+        t.nichtAlleGefunden = anzahl > 0;
+        return t;
+    }
+    // One pass through all names: from each hit on to the next name. A hit that runs past the end
+    // of its name is none, and no later one in that name can end inside it.
+    const QStringView alle(datenbank.gefaltet);
+    const Muster muster(gefaltet);
+    const auto& anfang = datenbank.anfang;
+    qsizetype naechster = 0; // the first name not yet decided
+    while (naechster < anzahl) {
+        const qsizetype fund = muster.finden(alle, anfang[size_t(naechster)]);
+        if (fund < 0)
+            break;
+        // The name the hit begins in: mostly the next one, else found by halving.
+        qsizetype name = naechster;
+        if (fund >= qsizetype(anfang[size_t(name) + 1]))
+            name = qsizetype(std::upper_bound(anfang.begin() + naechster, anfang.end() - 1,
+                                              quint32(fund)) -
+                             anfang.begin()) -
+                   1;
+        if (name > naechster)
+            t.nichtAlleGefunden = true;
+        if (fund + gefaltet.size() <= anfang[size_t(name) + 1]) {
+            t.liste.datenbank(name);
+            qCDebug(lcSuche, "array:%s", qUtf8Printable(datenbank.angezeigt[name]));
         } else {
             t.nichtAlleGefunden = true;
         }
+        naechster = name + 1;
     }
+    if (naechster < anzahl)
+        t.nichtAlleGefunden = true;
     return t;
 }
 

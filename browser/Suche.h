@@ -29,11 +29,14 @@ struct Profilwerte {
 };
 
 // The database keys in display order with their shown names, those case-folded once so that a
-// search needs no folding per food, and what the profile search compares of each food.
+// search needs no folding per food, and what the profile search compares of each food. The folded
+// names lie one after the other in one text, so that a search runs through it in one pass.
 struct Namensliste {
     QStringList schluessel;
     QStringList angezeigt;
-    QStringList gefaltet;
+    QString gefaltet;
+    // Where each folded name begins in gefaltet, and after the last its end.
+    std::vector<quint32> anfang;
     std::vector<Profilwerte> werte;
 };
 // For the name search only.

@@ -86,6 +86,9 @@ QString datenbank() {
 QString namen() {
     return ordner() + namenName;
 }
+QString ordnung(const QString& sprache) {
+    return ordner() + QStringLiteral("DatabaseIII.ordnung-") + sprache;
+}
 
 Sperre::Sperre(int wartenMs) {
     QDir().mkpath(Datenordner::ordner());

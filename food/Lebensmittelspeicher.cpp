@@ -7,6 +7,7 @@
 #include "Importablage.h"
 #include "Lebensmittelarchiv.h"
 #include "Lokalisierung.h"
+#include "Ordnungsablage.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -194,6 +195,12 @@ std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QSt
     } catch (const typedstream::ArchiveError& e) {
         return e.text();
     }
+    if (bytes.size() > groessteDatei)
+        return QCoreApplication::translate("Tafelrat",
+                                           "Die Datei wäre %1 MB groß; Tafelrat liest Dateien "
+                                           "bis %2 MB")
+            .arg(bytes.size() / (1024 * 1024) + 1)
+            .arg(groessteDatei / (1024 * 1024));
     return AtomicSave::write(path, bytes);
 }
 
@@ -210,10 +217,41 @@ QStringList eigeneReihenfolge(QStringList keys) {
 
 namespace {
 
-Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
-                        const QLocale& locale) {
+// Below this many foods collating takes a few milliseconds, and no order is kept.
+constexpr qsizetype ordnungAufbewahrenAb = 10000;
+
+QCollator sortierung(const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// Whether a before b in the list: by shown name, then by key ignoring case, then as given.
+bool vorher(const QCollator& collator, const QStringList& keys, const QStringList& angezeigt,
+            qsizetype a, qsizetype b) {
+    if (const int c = collator.compare(angezeigt[a], angezeigt[b]))
+        return c < 0;
+    if (const int c = QString::compare(keys[a], keys[b], Qt::CaseInsensitive))
+        return c < 0;
+    return a < b;
+}
+
+Datenbankliste inReihe(const QStringList& keys, const QStringList& angezeigt,
+                       std::vector<qsizetype> reihe) {
+    Datenbankliste l;
+    l.schluessel.reserve(keys.size());
+    l.angezeigt.reserve(keys.size());
+    for (const qsizetype i : reihe) {
+        l.schluessel << keys[i];
+        l.angezeigt << angezeigt[i];
+    }
+    l.stelle = std::move(reihe);
+    return l;
+}
+
+Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
+                        const QLocale& locale) {
+    const QCollator collator = sortierung(locale);
     const size_t n = size_t(keys.size());
     std::vector<QCollatorSortKey> sortKeys;
     sortKeys.reserve(n);
@@ -229,14 +267,31 @@ Datenbankliste geordnet(const QStringList& keys, const QStringList& angezeigt,
             return c < 0;
         return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
     });
-    Datenbankliste l;
-    l.schluessel.reserve(keys.size());
-    l.angezeigt.reserve(keys.size());
-    for (const qsizetype i : reihe) {
-        l.schluessel << keys[i];
-        l.angezeigt << angezeigt[i];
-    }
-    l.stelle = std::move(reihe);
+    return inReihe(keys, angezeigt, std::move(reihe));
+}
+
+// A kept order matches its names by its check value; a thousand neighbours compared under the
+// collation besides catch a collation that changed under it (a new ICU).
+bool stichprobeGeordnet(const QStringList& keys, const QStringList& angezeigt,
+                        const std::vector<qsizetype>& reihe, const QLocale& locale) {
+    const QCollator collator = sortierung(locale);
+    const size_t schritt = std::max<size_t>(1, reihe.size() / 1000);
+    for (size_t i = 0; i + 1 < reihe.size(); i += schritt)
+        if (!vorher(collator, keys, angezeigt, reihe[i], reihe[i + 1]))
+            return false;
+    return true;
+}
+
+// An imported database's order is kept beside it, one file per locale.
+Datenbankliste aufbewahrtGeordnet(const QStringList& keys, const QStringList& angezeigt,
+                                  const QLocale& locale) {
+    const QString pfad = Importablage::ordnung(locale.bcp47Name());
+    const quint64 pruefwert = Ordnungsablage::pruefwert(keys, angezeigt, locale);
+    if (auto reihe = Ordnungsablage::lesen(pfad, pruefwert, keys.size());
+        reihe && stichprobeGeordnet(keys, angezeigt, *reihe, locale))
+        return inReihe(keys, angezeigt, std::move(*reihe));
+    Datenbankliste l = geordnet(keys, angezeigt, locale);
+    Ordnungsablage::schreiben(pfad, pruefwert, l.stelle);
     return l;
 }
 
@@ -262,6 +317,8 @@ Datenbankliste datenbankliste(const Datenbank& db,
         const QString& englisch = db.englischeNamenInReihe.value(i);
         angezeigt << (englisch.isNull() ? lokalisiere(keys[i]) : englisch);
     }
+    if (db.importiert && keys.size() >= ordnungAufbewahrenAb)
+        return aufbewahrtGeordnet(keys, angezeigt, locale);
     return geordnet(keys, angezeigt, locale);
 }
 

@@ -16,9 +16,10 @@ namespace Lebensmittelspeicher {
 // Resource path of the built-in database.
 inline const QString datenbankRessource = QStringLiteral(":/DatabaseIII.daten");
 
-// Larger files are not read: a user's own foods or plan come nowhere near, and an imported
-// database of 100,000 foods takes a quarter of it.
-inline constexpr qint64 groessteDatei = 64 * 1024 * 1024;
+// Larger files are neither read nor written, so that a damaged file cannot exhaust the memory and
+// whatever is saved can be read again: a user's own foods or plan come nowhere near, and an
+// imported database of a million foods takes 150 MB.
+inline constexpr qint64 groessteDatei = 512 * 1024 * 1024;
 
 struct Ladung {
     Lebensmittelverzeichnis daten;
@@ -80,7 +81,7 @@ void namenLesen(QByteArrayView text, Datenbank& db);
 
 // Writes atomically: the previous file stays whole when anything fails. Returns the reason of a
 // failure, or none on success. Refuses a file that ladenOderBeiseitelegen could neither read
-// nor move aside.
+// nor move aside, and contents larger than groessteDatei, which laden would refuse.
 std::optional<QString> speichern(const Lebensmittelverzeichnis& daten, const QString& path);
 
 // Own foods: the whole dictionary is rewritten to the "customdaten" file.
@@ -100,7 +101,8 @@ Datenbankliste datenbankliste(const QStringList& keys,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale = QLocale());
 // The list of a loaded database. Its English names, when they were read, are taken in their
-// order rather than looked up one by one; lokalisiere gives the others.
+// order rather than looked up one by one; lokalisiere gives the others. The order of a large
+// imported database is kept beside it (Ordnungsablage) and taken from there while it fits.
 Datenbankliste datenbankliste(const Datenbank& db,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale = QLocale());

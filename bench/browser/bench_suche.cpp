@@ -1,5 +1,6 @@
-// The name search and the profile search over databases of 1,000, 10,000 and 100,000 foods: the
-// search alone beside an in-memory SQLite LIKE '%…%' over the same names, and the name search as
+// The name search and the profile search over databases of 1,000 to 1,000,000 foods: the search
+// alone beside an in-memory SQLite LIKE '%…%' over the same names, plain and through an FTS5
+// trigram index, and the name search as
 // the user types into the main window, with the table's refresh and repaint.
 #include "AppController.h"
 #include "Programm.h"
@@ -59,11 +60,13 @@ void namenssuche(benchmark::State& state, const char* text) {
 
 // The peer: the same names in an in-memory SQLite table, searched with LIKE '%text%' (which
 // ignores case for ASCII letters only), the positions of the hits collected as ours are.
-void sqliteLike(benchmark::State& state, const char* text) {
+// The same names searched with the same LIKE through an FTS5 index of trigrams, as a program
+// built on SQLite would search them; patterns of fewer than three letters scan the table.
+void sqlite(benchmark::State& state, const char* text, const char* tabelle) {
     const Listen& l = listen(int(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "CREATE TABLE namen(name TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tabelle, nullptr, nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* einfuegen = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO namen(rowid, name) VALUES(?1, ?2)", -1, &einfuegen,
@@ -95,6 +98,14 @@ void sqliteLike(benchmark::State& state, const char* text) {
     state.counters["treffer"] = double(treffer);
     sqlite3_finalize(suche);
     sqlite3_close(db);
+}
+
+void sqliteLike(benchmark::State& state, const char* text) {
+    sqlite(state, text, "CREATE TABLE namen(name TEXT)");
+}
+
+void sqliteTrigramm(benchmark::State& state, const char* text) {
+    sqlite(state, text, "CREATE VIRTUAL TABLE namen USING fts5(name, tokenize='trigram')");
 }
 
 void profilsuche(benchmark::State& state) {
@@ -140,17 +151,20 @@ void tippen(benchmark::State& state) {
 }
 
 void groessen(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(namenssuche, kartoffel, "kartoffel")->Apply(groessen);
 BENCHMARK_CAPTURE(sqliteLike, kartoffel, "kartoffel")->Apply(groessen);
+BENCHMARK_CAPTURE(sqliteTrigramm, kartoffel, "kartoffel")->Apply(groessen);
 BENCHMARK_CAPTURE(namenssuche, apfel, "apfel")->Apply(groessen);
 BENCHMARK_CAPTURE(sqliteLike, apfel, "apfel")->Apply(groessen);
+BENCHMARK_CAPTURE(sqliteTrigramm, apfel, "apfel")->Apply(groessen);
 BENCHMARK_CAPTURE(namenssuche, ein_buchstabe, "e")->Apply(groessen);
 BENCHMARK_CAPTURE(sqliteLike, ein_buchstabe, "e")->Apply(groessen);
+BENCHMARK_CAPTURE(sqliteTrigramm, ein_buchstabe, "e")->Apply(groessen);
 BENCHMARK(profilsuche)->Apply(groessen);
 BENCHMARK(tippen)->Apply(groessen);
 

@@ -1,7 +1,7 @@
-// Loading the database at start: reading the built-in one or an imported one of 1,000 to 100,000
-// foods (with its English names in an English session), and building from it the name lists the
-// food table and the searches use (ordered by shown name, shown and case-folded names), in German
-// and under the English food names.
+// Loading the database at start: reading the built-in one or an imported one of 1,000 to
+// 1,000,000 foods (with its English names in an English session), and building from it the name
+// lists the food table and the searches use (ordered by shown name, shown and case-folded names),
+// in German and under the English food names.
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Suche.h"
@@ -61,7 +61,8 @@ void ordnen(benchmark::State& state, bool englisch) {
 }
 
 void groessen(benchmark::internal::Benchmark* b) {
-    b->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    b->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Arg(1000000)->Unit(
+        benchmark::kMillisecond);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Start-up of the program to its first painted main window, with the built-in database and with
-// imported databases of 1,000 to 100,000 foods, in a German and an English session; each run
+// imported databases of 1,000 to 1,000,000 foods, in a German and an English session; each run
 // paired with a run of a bare Qt Widgets program under the same settings. The time is taken
 // from outside, from starting the process to the program's log line; the program reports its
 // resident memory at that point and its peak so far.
@@ -54,6 +54,11 @@ void start(benchmark::State& state, bool englisch) {
             state.SkipWithError(("no first paint: " + t.ausgabe.left(500)).toStdString().c_str());
             return;
         }
+        // An alert at start: the database was not taken, and the time is not of this size.
+        if (t.ausgabe.contains("tafelrat.start: Meldung")) {
+            state.SkipWithError(("alert at start: " + t.ausgabe.left(500)).toStdString().c_str());
+            return;
+        }
         state.SetIterationTime(t.sekundenBisMarke);
         nackt += n.sekundenBisMarke;
         rss += Kindprozess::wert(t.ausgabe, "rss_kib") / 1024;
@@ -83,12 +88,16 @@ BENCHMARK_CAPTURE(start, deutsch, false)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(start, englisch, true)
     ->Arg(0)
     ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

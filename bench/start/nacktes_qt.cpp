@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Startmessung::einschalten();
     QMainWindow fenster;
     fenster.setCentralWidget(new QTableView);
     fenster.resize(1000, 700);

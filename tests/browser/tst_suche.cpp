@@ -97,6 +97,42 @@ private slots:
         QVERIFY(!Suche::namenssuche("x", {}, {}).nichtAlleGefunden);
     }
 
+    // The names are searched as one text: a hit never runs from one name into the next.
+    void trefferBleibenInIhremNamen_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("schluessel");
+        QTest::addColumn<bool>("nichtAlle");
+        QTest::newRow("across two names")
+            << QStringList{"Apfelsaft", "Birne"} << "saftbi" << QStringList{"-"} << true;
+        QTest::newRow("across, then in the next")
+            << QStringList{"xa", "bab"} << "ab" << QStringList{"-", "bab"} << true;
+        QTest::newRow("at both ends") << QStringList{"ab", "bab", "abab"} << "ab"
+                                      << QStringList{"-", "ab", "bab", "abab"} << false;
+        QTest::newRow("the last name only")
+            << QStringList{"Reis", "Linsen", "Tee"} << "tee" << QStringList{"-", "Tee"} << true;
+        // Long enough that most positions are looked at eight at a time.
+        QTest::newRow("long names")
+            << QStringList{"Vollkornbrot mit Kartoffeln", "Karotten-Kartoffel-Eintopf",
+                           "kxxxxxxxl und kartoffxl", "Bratkartoffeln"}
+            << "KARTOFFEL"
+            << QStringList{"-", "Vollkornbrot mit Kartoffeln", "Karotten-Kartoffel-Eintopf",
+                           "Bratkartoffeln"}
+            << true;
+        QTest::newRow("long names, across")
+            << QStringList{"Gemüsesuppe mit Kar", "toffel und Lauch", "Kartoffelbrei"}
+            << "kartoffel" << QStringList{"-", "Kartoffelbrei"} << true;
+        QTest::newRow("longer than every name")
+            << QStringList{"Ei", "Ei"} << "eiei" << QStringList{"-"} << true;
+    }
+    void trefferBleibenInIhremNamen() {
+        QFETCH(QStringList, namen);
+        QFETCH(QString, text);
+        const Treffer t = Suche::namenssuche(text, {}, namensliste(namen, namen));
+        QTEST(t.liste.alleSchluessel(), "schluessel");
+        QTEST(t.nichtAlleGefunden, "nichtAlle");
+    }
+
     // The quick folding of the names is Qt's folding, character by character and in mixed text.
     void foldingIsQtsFolding() {
         for (char32_t c = 0; c <= 0x10ffff; ++c) {

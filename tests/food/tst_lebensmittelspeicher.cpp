@@ -159,9 +159,6 @@ private slots:
         inf[QStringLiteral("brot")].setkal(-std::numeric_limits<float>::infinity());
         QTest::newRow("NaN") << Lebensmittelarchiv::schreiben(nan);
         QTest::newRow("infinity") << Lebensmittelarchiv::schreiben(inf);
-        // Valid at the start, but beyond the size any store can reach.
-        QTest::newRow("too large") << Lebensmittelarchiv::schreiben(zweiLebensmittel()) +
-                                          QByteArray(Lebensmittelspeicher::groessteDatei, '\0');
     }
     void impossibleContentsAreUnreadable() {
         QFETCH(QByteArray, bytes);
@@ -170,6 +167,18 @@ private slots:
         const auto l = Lebensmittelspeicher::laden(path);
         QVERIFY(l.fehler);
         QVERIFY(l.daten.isEmpty());
+    }
+
+    void tooLargeIsRefusedWithTheLimit() {
+        // Valid at the start, but beyond the size any store can write: a sparse file, so that the
+        // test takes no disk space.
+        const QString path = *Datenordner::pathForDataFile(QStringLiteral("plandaten"));
+        schreibe(path, Lebensmittelarchiv::schreiben(zweiLebensmittel()));
+        QFile f(path);
+        QVERIFY(f.resize(Lebensmittelspeicher::groessteDatei + 1));
+        const auto l = Lebensmittelspeicher::laden(path);
+        QVERIFY(l.daten.isEmpty());
+        QCOMPARE(l.fehler, QStringLiteral("Die Datei ist größer als 512 MB"));
     }
 
     void fullDiskIsNamed() {

@@ -1,0 +1,112 @@
+#include "Ordnungsablage.h"
+
+#include "AtomicSave.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace Ordnungsablage {
+namespace {
+
+constexpr char kennung[16] = {'T', 'a', 'f', 'e', 'l', 'r', 'a', 't',
+                              'O', 'r', 'd', 'n', 'u', 'n', 'g', '1'};
+// The header: the mark, the check value, the count; then one 4-byte place per key and a check
+// of those places.
+constexpr qsizetype kopf = sizeof kennung + 8 + 8;
+
+// A 64-bit hash, the same on every run and machine (Qt's qHash is seeded per process), over
+// eight bytes at a time.
+class Streuung {
+public:
+    void hinzu(const void* daten, size_t laenge) {
+        const auto* bytes = static_cast<const unsigned char*>(daten);
+        for (; laenge >= 8; bytes += 8, laenge -= 8) {
+            quint64 wort;
+            std::memcpy(&wort, bytes, 8);
+            mischen(wort);
+        }
+        quint64 rest = 0;
+        std::memcpy(&rest, bytes, laenge);
+        mischen(rest ^ (quint64(laenge) << 56));
+    }
+    void hinzu(const QString& text) {
+        hinzu(text.constData(), size_t(text.size()) * sizeof(QChar));
+    }
+    quint64 wert() const { return m_wert ^ (m_wert >> 29); }
+
+private:
+    void mischen(quint64 wort) {
+        m_wert = (m_wert ^ wort) * 0x9E3779B97F4A7C15ull;
+        m_wert ^= m_wert >> 32;
+    }
+    quint64 m_wert = 0xCBF29CE484222325ull;
+};
+
+quint64 stellenPruefwert(const char* stellen, qsizetype anzahl) {
+    Streuung s;
+    s.hinzu(stellen, size_t(anzahl) * 4);
+    return s.wert();
+}
+
+} // namespace
+
+quint64 pruefwert(const QStringList& keys, const QStringList& angezeigt, const QLocale& locale) {
+    Streuung s;
+    s.hinzu(locale.bcp47Name());
+    s.hinzu(QString::fromLatin1(qVersion()));
+    const qsizetype anzahl = keys.size();
+    s.hinzu(&anzahl, sizeof anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        s.hinzu(keys[i]);
+        // A name shown as its key, as most are, is not hashed twice.
+        if (angezeigt.value(i).constData() == keys[i].constData())
+            s.hinzu("=", 1);
+        else
+            s.hinzu(angezeigt.value(i));
+    }
+    return s.wert();
+}
+
+std::optional<std::vector<qsizetype>> lesen(const QString& pfad, quint64 pruefwert,
+                                            qsizetype anzahl) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() != kopf + anzahl * 4 + 8)
+        return std::nullopt;
+    const QByteArray inhalt = datei.readAll();
+    const char* z = inhalt.constData();
+    if (inhalt.size() != datei.size() || std::memcmp(z, kennung, sizeof kennung) != 0 ||
+        qFromLittleEndian<quint64>(z + 16) != pruefwert ||
+        qFromLittleEndian<quint64>(z + 24) != quint64(anzahl))
+        return std::nullopt;
+    const char* stellen = z + kopf;
+    if (qFromLittleEndian<quint64>(stellen + anzahl * 4) != stellenPruefwert(stellen, anzahl))
+        return std::nullopt;
+    std::vector<qsizetype> reihe(static_cast<size_t>(anzahl));
+    std::vector<bool> gesehen(static_cast<size_t>(anzahl));
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const quint32 stelle = qFromLittleEndian<quint32>(stellen + i * 4);
+        if (stelle >= quint64(anzahl) || gesehen[stelle])
+            return std::nullopt;
+        gesehen[stelle] = true;
+        reihe[size_t(i)] = qsizetype(stelle);
+    }
+    return reihe;
+}
+
+void schreiben(const QString& pfad, quint64 pruefwert, const std::vector<qsizetype>& reihe) {
+    const qsizetype anzahl = qsizetype(reihe.size());
+    QByteArray inhalt(kopf + anzahl * 4 + 8, Qt::Uninitialized);
+    char* z = inhalt.data();
+    std::memcpy(z, kennung, sizeof kennung);
+    qToLittleEndian<quint64>(pruefwert, z + 16);
+    qToLittleEndian<quint64>(quint64(anzahl), z + 24);
+    char* stellen = z + kopf;
+    for (qsizetype i = 0; i < anzahl; ++i)
+        qToLittleEndian<quint32>(quint32(reihe[size_t(i)]), stellen + i * 4);
+    qToLittleEndian<quint64>(stellenPruefwert(stellen, anzahl), stellen + anzahl * 4);
+    AtomicSave::write(pfad, inhalt);
+}
+
+} // namespace Ordnungsablage
