@@ -21,6 +21,8 @@ Programm::Programm(QObject* parent) : QObject(parent) {
     QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
     if (const auto meldung = m_koerperwerte.laden(einstellungen))
         startmeldungen << *meldung;
+    if (const auto meldung = m_tagebuch.oeffnen())
+        startmeldungen << *meldung;
     if (const auto meldung = m_tagesplan.laden())
         startmeldungen << *meldung;
     connect(&m_lebensmittel, &Lebensmittelbestand::eigenesEntfernt, &m_tagesplan,

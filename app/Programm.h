@@ -2,6 +2,7 @@
 
 #include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QList>
@@ -28,6 +29,7 @@ public:
     Lebensmittelbestand& lebensmittel() { return m_lebensmittel; }
     Koerperwerte& koerperwerte() { return m_koerperwerte; }
     Tagesplan& tagesplan() { return m_tagesplan; }
+    Tagebuch& tagebuch() { return m_tagebuch; }
     AppController& browser() { return *m_browser; }
     Programmmenue& menue() { return *m_menue; }
     Planmodul& planmodul() { return *m_planmodul; }
@@ -38,6 +40,7 @@ private:
 
     Lebensmittelbestand m_lebensmittel;
     Koerperwerte m_koerperwerte;
+    Tagebuch m_tagebuch;
     Tagesplan m_tagesplan;
     std::unique_ptr<AppController> m_browser;
     std::unique_ptr<Programmmenue> m_menue;

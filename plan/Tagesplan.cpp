@@ -114,10 +114,17 @@ void Tagesplan::einfuegen(const QString& schluessel, int zeile) {
 }
 
 void Tagesplan::anhaengen(const QString& schluessel) {
+    hinzufuegen(schluessel, standardmenge);
+}
+
+std::optional<int> Tagesplan::hinzufuegen(const QString& schluessel, float menge) {
+    if (Mengeneingabe::pruefen(menge))
+        return std::nullopt;
     if (const qsizetype frueher = zeileVon(schluessel); frueher >= 0)
         m_eintraege.removeAt(frueher);
-    m_eintraege << Planeintrag{schluessel, standardmenge};
+    m_eintraege << Planeintrag{schluessel, menge};
     nachAenderung();
+    return int(m_eintraege.size()) - 1;
 }
 
 bool Tagesplan::mengeSetzen(int zeile, float menge) {

@@ -38,6 +38,9 @@ public:
     void einfuegen(const QString& schluessel, int zeile);
     // A food handed over: to the end, where an earlier entry of it goes.
     void anhaengen(const QString& schluessel);
+    // The same with an amount of its own; an amount Mengeneingabe::pruefen refuses adds nothing
+    // and gives none; the new entry's row otherwise.
+    std::optional<int> hinzufuegen(const QString& schluessel, float menge);
     // Refuses an amount that Mengeneingabe::pruefen refuses; false then, and nothing changes.
     bool mengeSetzen(int zeile, float menge);
     void entfernen(int zeile);
