@@ -40,7 +40,11 @@ int nachkommastellen(Datenmodul::Feld feld) {
     }
 }
 
-QString anzeigetext(float wert, int stellen, const QLocale& locale) {
+QString anzeigetext(float wert, int stellen, const QLocale& sprache) {
+    // The fields can be edited in the save box and are read back: with a thousands separator,
+    // "38.758" would read as 38,758 under the rule that a point is a decimal mark.
+    QLocale locale = sprache;
+    locale.setNumberOptions(sprache.numberOptions() | QLocale::OmitGroupSeparator);
     if (stellen > 0)
         return locale.toString(double(wert), 'f', stellen);
     if (std::isnan(wert))

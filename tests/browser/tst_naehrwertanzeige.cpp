@@ -47,8 +47,9 @@ private slots:
         QTest::newRow("just below 1") << 0.999f << 0 << "0";
         QTest::newRow("small negative: no -0") << -0.4f << 0 << "0";
         QTest::newRow("negative") << -3.7f << 0 << "-3";
-        QTest::newRow("grouped") << 12345.9f << 0 << "12.345";
-        QTest::newRow("beyond int") << 3e9f << 0 << "3.000.000.000";
+        // No thousands separator: a shown field is read back in the save box.
+        QTest::newRow("ungrouped") << 12345.9f << 0 << "12345";
+        QTest::newRow("beyond int") << 3e9f << 0 << "3000000000";
         QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 0 << "0";
         QTest::newRow("one decimal") << 8.04f << 1 << "8,0";
         QTest::newRow("two decimals") << 0.126f << 2 << "0,13";
