@@ -8,6 +8,7 @@
 #include "Meldung.h"
 #include "SchweizerImport.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +57,26 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     datei->addSeparator();
     connect(eintrag(datei, "Datenbank &importieren …", "datenbankImportieren"), &QAction::triggered,
             this, &Programmmenue::datenbankImportieren);
-    m_eingebaute = eintrag(datei, "&Eingebaute Datenbank verwenden", "eingebauteDatenbank");
-    connect(m_eingebaute, &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
+    QMenu* datenbank =
+        datei->addMenu(lokalisiert(QString::fromUtf8(QT_TRANSLATE_NOOP("Tafelrat", "Da&tenbank"))));
+    datenbank->setObjectName(QStringLiteral("datenbankmenue"));
+    auto* wahl = new QActionGroup(datenbank);
+    const auto waehlbar = [&](const char* titel, const char* name) {
+        QAction* a = eintrag(datenbank, titel, name);
+        a->setCheckable(true);
+        wahl->addAction(a);
+        return a;
+    };
+    m_tafeltabelle = waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Eigene Tafelrat-Tabelle"),
+                              "datenbankTafeltabelle");
+    m_schweiz = waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Schweizer Nährwertdatenbank V5.3"),
+                         "datenbankSchweiz");
+    m_importiert =
+        waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Importierte Datenbank"), "datenbankImportiert");
+    connect(m_tafeltabelle, &QAction::triggered, this,
+            [this] { eingebauteWaehlen(Datenbankwahl::Eingebaut::Tafeltabelle); });
+    connect(m_schweiz, &QAction::triggered, this,
+            [this] { eingebauteWaehlen(Datenbankwahl::Eingebaut::Schweiz); });
     datei->addSeparator();
     // Ctrl+W and Ctrl+Q as on a Linux desktop, whatever key scheme the platform reports.
     connect(eintrag(datei, "Fenster &schließen", "fensterSchliessen",
@@ -122,7 +141,14 @@ void Programmmenue::datenbankImportieren() {
 }
 
 void Programmmenue::datenbankwahlAbgleichen() {
-    m_eingebaute->setEnabled(Importinstallation::eingerichtet());
+    const bool importiert = Importinstallation::eingerichtet();
+    m_importiert->setEnabled(importiert);
+    if (importiert)
+        m_importiert->setChecked(true);
+    else if (Datenbankwahl::gewaehlt() == Datenbankwahl::Eingebaut::Schweiz)
+        m_schweiz->setChecked(true);
+    else
+        m_tafeltabelle->setChecked(true);
 }
 
 void Programmmenue::importieren(const QString& pfad) {
@@ -145,10 +171,13 @@ void Programmmenue::importieren(const QString& pfad) {
     }
 }
 
-void Programmmenue::eingebauteVerwenden() {
-    const auto warum = Importinstallation::zurueckZurEingebauten();
-    datenbankwahlAbgleichen();
+void Programmmenue::eingebauteWaehlen(Datenbankwahl::Eingebaut welche) {
+    const bool importiert = Importinstallation::eingerichtet();
+    if (!importiert && Datenbankwahl::gewaehlt() == welche)
+        return;
+    const auto warum = importiert ? Importinstallation::zurueckZurEingebauten() : std::nullopt;
     if (warum) {
+        datenbankwahlAbgleichen();
         Meldung::zeigen(
             m_controller.fenster(),
             {QMessageBox::Warning,
@@ -158,8 +187,24 @@ void Programmmenue::eingebauteVerwenden() {
              {}});
         return;
     }
+    if (const auto nichtGesichert = Datenbankwahl::waehlen(welche)) {
+        datenbankwahlAbgleichen();
+        Meldung::zeigen(
+            m_controller.fenster(),
+            {QMessageBox::Warning,
+             QCoreApplication::translate("Tafelrat", "Die Wahl der Datenbank konnte nicht "
+                                                     "gespeichert werden."),
+             *nichtGesichert,
+             {}});
+        return;
+    }
+    datenbankwahlAbgleichen();
     neustartAnbieten(
-        QCoreApplication::translate("Tafelrat", "Die eingebaute Datenbank wird verwendet."));
+        welche == Datenbankwahl::Eingebaut::Schweiz
+            ? QCoreApplication::translate("Tafelrat", "Die Schweizer Nährwertdatenbank V5.3 "
+                                                      "wird verwendet.")
+            : QCoreApplication::translate("Tafelrat", "Die eigene Tafelrat-Tabelle wird "
+                                                      "verwendet."));
 }
 
 void Programmmenue::neustartAnbieten(const QString& text) {
@@ -196,7 +241,9 @@ void Programmmenue::ueber() {
     QString info =
         QCoreApplication::translate("Tafelrat", "Nährwerte von Lebensmitteln, Tagesplan und "
                                                 "Körperrechner.");
-    if (Importinstallation::eingerichtet())
+    // The Swiss data is named whichever database is in use, as it comes with the program.
+    if (Importinstallation::eingerichtet() ||
+        Datenbankwahl::gewaehlt() == Datenbankwahl::Eingebaut::Schweiz)
         info += QStringLiteral("\n\n") +
                 QCoreApplication::translate("Tafelrat",
                                             "Lebensmitteldaten: Schweizer Nährwertdatenbank "
@@ -204,11 +251,12 @@ void Programmmenue::ueber() {
                                             "Veterinärwesen BLV, naehrwertdaten.ch");
     else
         info += QStringLiteral("\n\n") +
-                QCoreApplication::translate("Tafelrat",
-                                            "Lebensmitteldaten: eingebaute Tafelrat-Tabelle. "
-                                            "Über „Datei → Datenbank importieren …“ lässt sich "
-                                            "die Schweizer Nährwertdatenbank (BLV, "
-                                            "naehrwertdaten.ch) verwenden.");
+                QCoreApplication::translate(
+                    "Tafelrat", "Lebensmitteldaten: eigene Tafelrat-Tabelle. Unter „Datei → "
+                                "Datenbank“ lässt sich die mitgelieferte Schweizer "
+                                "Nährwertdatenbank V5.3 wählen (Bundesamt für "
+                                "Lebensmittelsicherheit und Veterinärwesen BLV, "
+                                "naehrwertdaten.ch) oder eine neuere Fassung importieren.");
     info +=
         QStringLiteral("\n\n") +
         QCoreApplication::translate(

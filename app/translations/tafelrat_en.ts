@@ -85,7 +85,9 @@
     <message><source>Die Spalte „%1“ fehlt</source><translation>The column “%1” is missing</translation></message>
     <message><source>Die Spalte „%1“ kommt mehrmals vor</source><translation>The column “%1” occurs more than once</translation></message>
     <message><source>Die Zeile hat %1 Felder, die Kopfzeile %2</source><translation>The line has %1 fields, the header %2</translation></message>
-    <message><source>Die eingebaute Datenbank wird verwendet.</source><translation>The built-in database is used.</translation></message>
+    <message><source>Die Schweizer Nährwertdatenbank V5.3 wird verwendet.</source><translation>The Swiss Food Composition Database V5.3 is used.</translation></message>
+    <message><source>Die eigene Tafelrat-Tabelle wird verwendet.</source><translation>Tafelrat’s own table is used.</translation></message>
+    <message><source>Die Wahl der Datenbank konnte nicht gespeichert werden.</source><translation>The choice of database could not be saved.</translation></message>
     <message><source>Die importierte Datenbank konnte nicht entfernt werden.</source><translation>The imported database could not be removed.</translation></message>
     <message><source>Die importierte Datenbank lässt sich nicht einrichten: %1</source><translation>The imported database cannot be installed: %1</translation></message>
     <message><source>Die vorige Namensdatei lässt sich nicht wiederherstellen: %1</source><translation>The previous names file cannot be restored: %1</translation></message>
@@ -114,7 +116,10 @@
     <message><source>Lebensmittel &amp;löschen …</source><translation>&amp;Delete Food …</translation></message>
     <message><source>&amp;Drucken …</source><translation>&amp;Print …</translation></message>
     <message><source>Datenbank &amp;importieren …</source><translation>&amp;Import Database …</translation></message>
-    <message><source>&amp;Eingebaute Datenbank verwenden</source><translation>Use &amp;Built-in Database</translation></message>
+    <message><source>Da&amp;tenbank</source><translation>Data&amp;base</translation></message>
+    <message><source>&amp;Eigene Tafelrat-Tabelle</source><translation>&amp;Tafelrat’s Own Table</translation></message>
+    <message><source>&amp;Schweizer Nährwertdatenbank V5.3</source><translation>&amp;Swiss Food Composition Database V5.3</translation></message>
+    <message><source>&amp;Importierte Datenbank</source><translation>&amp;Imported Database</translation></message>
     <message><source>Fenster &amp;schließen</source><translation>&amp;Close Window</translation></message>
     <message><source>&amp;Beenden</source><translation>&amp;Quit</translation></message>
     <message><source>&amp;Bearbeiten</source><translation>&amp;Edit</translation></message>
@@ -129,7 +134,7 @@
     <message><source>Tafelrat-&amp;Hilfe</source><translation>Tafelrat &amp;Help</translation></message>
     <message><source>Bedeutung der &amp;Kennzeichen</source><translation>&amp;Meaning of the Marks</translation></message>
     <message><source>Ü&amp;ber Tafelrat</source><translation>&amp;About Tafelrat</translation></message>
-    <message><source>Lebensmitteldaten: eingebaute Tafelrat-Tabelle. Über „Datei → Datenbank importieren …“ lässt sich die Schweizer Nährwertdatenbank (BLV, naehrwertdaten.ch) verwenden.</source><translation>Food data: Tafelrat's built-in table. With “File → Import Database …” the Swiss Food Composition Database (FSVO, naehrwertdaten.ch) can be used instead.</translation></message>
+    <message><source>Lebensmitteldaten: eigene Tafelrat-Tabelle. Unter „Datei → Datenbank“ lässt sich die mitgelieferte Schweizer Nährwertdatenbank V5.3 wählen (Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch) oder eine neuere Fassung importieren.</source><translation>Food data: Tafelrat’s own table. Under “File → Database” the Swiss Food Composition Database V5.3 that comes with the program can be chosen (Swiss Federal Food Safety and Veterinary Office FSVO, naehrwertdaten.ch), or a newer release imported.</translation></message>
     <message><source> gramm</source><translation> g</translation></message>
     <message><source>Keine gültige Zahl. Bitte eine Zahl eingeben, zum Beispiel 12,5.</source><translation>Not a valid number. Please enter a number, for example 12.5.</translation></message>
     <message><source>Herz- und Kreislauferkrankungen (HKK)</source><translation>heart and circulatory disease (HCD)</translation></message>

@@ -201,18 +201,22 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // "Datei → Datenbank" checks the database the next start loads; an import is chosen by
+    // importing, and a built-in database chosen afterwards takes its place.
     void importThenBackToBuiltIn() {
         const int eingebaut = AppController().Array.size();
         {
             AppController c;
             Programmmenue menue(c);
-            // Nothing to go back from while the built-in database is in use.
-            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
+            // Nothing to go back to while no database is imported.
+            QVERIFY(aktion(c, "datenbankTafeltabelle")->isChecked());
+            QVERIFY(!aktion(c, "datenbankImportiert")->isEnabled());
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
             QCOMPARE(c.Array.size(), eingebaut); // takes effect at the next start
-            QVERIFY(aktion(c, "eingebauteDatenbank")->isEnabled());
+            QVERIFY(aktion(c, "datenbankImportiert")->isEnabled());
+            QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
         }
         const int importiert = AppController().Array.size();
         QVERIFY(importiert > 0);
@@ -220,9 +224,46 @@ private slots:
         {
             AppController c;
             Programmmenue menue(c);
-            aktion(c, "eingebauteDatenbank")->trigger();
+            QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
+            aktion(c, "datenbankTafeltabelle")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
-            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
+            QVERIFY(!aktion(c, "datenbankImportiert")->isEnabled());
+            QVERIFY(aktion(c, "datenbankTafeltabelle")->isChecked());
+            QCOMPARE(m_meldungen.size(), 2); // the restart offered
+        }
+        QCOMPARE(AppController().Array.size(), eingebaut);
+    }
+
+    // The Swiss database chosen in the menu: the next start shows its 999 foods, in English
+    // under their English names from the file; choosing the own table again brings it back.
+    void swissDatabaseChosen() {
+        const int eingebaut = AppController().Array.size();
+        {
+            AppController c;
+            Programmmenue menue(c);
+            aktion(c, "datenbankSchweiz")->trigger();
+            QCOMPARE(m_meldungen.size(), 1);
+            QVERIFY(m_meldungen[0].text.contains(QStringLiteral("V5.3")));
+            QCOMPARE(c.Array.size(), eingebaut);
+            QVERIFY(aktion(c, "datenbankSchweiz")->isChecked());
+            // Chosen again, nothing changes and nothing is asked.
+            aktion(c, "datenbankSchweiz")->trigger();
+            QCOMPARE(m_meldungen.size(), 1);
+        }
+        {
+            AppController c;
+            Programmmenue menue(c);
+            QVERIFY(aktion(c, "datenbankSchweiz")->isChecked());
+            const QAbstractItemModel* tabelle = c.fenster()->Tabelle->model();
+            QCOMPARE(tabelle->rowCount(), 999);
+            QStringList namen;
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
+                namen << tabelle->index(zeile, 0).data().toString();
+            QVERIFY(namen.contains(jeSprache("Apfel, roh", "Apple, fresh")));
+            aktion(c, "ueberTafelrat")->trigger();
+            QVERIFY(m_meldungen.constLast().informativ.contains(
+                QStringLiteral("Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV")));
+            aktion(c, "datenbankTafeltabelle")->trigger();
         }
         QCOMPARE(AppController().Array.size(), eingebaut);
     }
@@ -290,10 +331,11 @@ private slots:
             QVERIFY(m.informativ.contains(
                 jeSprache("keine medizinische Beratung", "not medical advice")));
         }
-        QVERIFY(eingebaut.informativ.contains(jeSprache("eingebaute", "built-in")));
-        QVERIFY(eingebaut.informativ.contains(
-            jeSprache("Datei → Datenbank importieren …", "File → Import Database …")));
-        QVERIFY(importiert.informativ.contains(QStringLiteral("naehrwertdaten.ch")));
+        QVERIFY(eingebaut.informativ.contains(jeSprache("eigene Tafelrat-Tabelle", "own table")));
+        QVERIFY(eingebaut.informativ.contains(jeSprache("Datei → Datenbank", "File → Database")));
+        // The Swiss data comes with the program and is named either way.
+        for (const Meldung::Inhalt& m : {eingebaut, importiert})
+            QVERIFY(m.informativ.contains(QStringLiteral("naehrwertdaten.ch")));
         QVERIFY(importiert.informativ.contains(QStringLiteral("V5.3")));
     }
 
