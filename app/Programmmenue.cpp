@@ -1,6 +1,7 @@
 #include "Programmmenue.h"
 
 #include "AppController.h"
+#include "Handbuchfenster.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
 #include "Importinstallation.h"
@@ -110,10 +111,12 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
             &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
 
     QMenu* hilfemenue = menue(leiste, "&Hilfe", "hilfemenue");
-    QAction* anleitung =
-        eintrag(hilfemenue, "Tafelrat-&Hilfe", "hilfe", QKeySequence::HelpContents);
-    anleitung->setShortcutContext(Qt::ApplicationShortcut);
-    connect(anleitung, &QAction::triggered, this, &Programmmenue::hilfe);
+    QAction* handbuch = eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Ha&ndbuch"), "handbuch",
+                                QKeySequence::HelpContents);
+    handbuch->setShortcutContext(Qt::ApplicationShortcut);
+    connect(handbuch, &QAction::triggered, this, &Programmmenue::handbuchZeigen);
+    connect(eintrag(hilfemenue, "Tafelrat-&Hilfe", "hilfe"), &QAction::triggered, this,
+            &Programmmenue::hilfe);
     connect(eintrag(hilfemenue, "Bedeutung der &Kennzeichen", "kennzeichenlegende"),
             &QAction::triggered, this, &Programmmenue::kennzeichenlegende);
     hilfemenue->addSeparator();
@@ -226,6 +229,12 @@ Hilfefenster& Programmmenue::hilfefenster() {
     if (!m_hilfe)
         m_hilfe = new Hilfefenster(m_controller.fenster());
     return *m_hilfe;
+}
+
+void Programmmenue::handbuchZeigen() {
+    if (!m_handbuch)
+        m_handbuch = new Handbuchfenster(m_controller.fenster());
+    m_handbuch->zeigen();
 }
 
 void Programmmenue::hilfe() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class AppController;
+class Handbuchfenster;
 class Hilfefenster;
 class QAction;
 
@@ -22,6 +23,7 @@ public:
     // Uses the built-in database from the next start on, in place of an imported one too.
     void eingebauteWaehlen(Datenbankwahl::Eingebaut welche);
     void ueber();
+    void handbuchZeigen();
     void hilfe();
     void kennzeichenlegende();
 
@@ -42,4 +44,5 @@ private:
     QAction* m_schweiz = nullptr;
     QAction* m_importiert = nullptr;
     QPointer<Hilfefenster> m_hilfe;
+    QPointer<Handbuchfenster> m_handbuch;
 };

@@ -39,7 +39,7 @@ QString tastenliste() {
         {QKeySequence::Print, "Drucken"},
         {QKeySequence(Qt::CTRL | Qt::Key_W), "Fenster schließen"},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), "Beenden"},
-        {QKeySequence::HelpContents, "Diese Hilfe"},
+        {QKeySequence::HelpContents, QT_TRANSLATE_NOOP("Tafelrat", "Das Handbuch")},
     };
     QString html = QStringLiteral("<table cellspacing=\"4\">");
     for (const Eintrag& e : eintraege)

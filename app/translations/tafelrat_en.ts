@@ -131,7 +131,9 @@
     <message><source>&amp;Fenster</source><translation>&amp;Window</translation></message>
     <message><source>&amp;Tagesplan öffnen</source><translation>Open Daily &amp;Plan</translation></message>
     <message><source>&amp;Hilfe</source><translation>&amp;Help</translation></message>
+    <message><source>Ha&amp;ndbuch</source><translation>Hand&amp;book</translation></message>
     <message><source>Tafelrat-&amp;Hilfe</source><translation>Tafelrat &amp;Help</translation></message>
+    <message><source>Tafelrat-Handbuch</source><translation>Tafelrat Handbook</translation></message>
     <message><source>Bedeutung der &amp;Kennzeichen</source><translation>&amp;Meaning of the Marks</translation></message>
     <message><source>Ü&amp;ber Tafelrat</source><translation>&amp;About Tafelrat</translation></message>
     <message><source>Lebensmitteldaten: eigene Tafelrat-Tabelle. Unter „Datei → Datenbank“ lässt sich die mitgelieferte Schweizer Nährwertdatenbank V5.3 wählen (Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV, naehrwertdaten.ch) oder eine neuere Fassung importieren.</source><translation>Food data: Tafelrat’s own table. Under “File → Database” the Swiss Food Composition Database V5.3 that comes with the program can be chosen (Swiss Federal Food Safety and Veterinary Office FSVO, naehrwertdaten.ch), or a newer release imported.</translation></message>
@@ -149,7 +151,7 @@
     <message><source>In der Tabelle: das gewählte Lebensmittel zeigen</source><translation>In the table: show the chosen food</translation></message>
     <message><source>Nächste Seite der Anzeige</source><translation>Next page of the display</translation></message>
     <message><source>Fenster schließen</source><translation>Close the window</translation></message>
-    <message><source>Diese Hilfe</source><translation>This help</translation></message>
+    <message><source>Das Handbuch</source><translation>The handbook</translation></message>
     <message><source>Lebensmittel finden</source><translation>Finding foods</translation></message>
     <message><source>Die Tabelle zeigt die Lebensmittel der Datenbank, Ihre eigenen und die Treffer der letzten Suche. Tippen Sie einen Teil des Namens ins Suchfeld; ein Klick auf einen Namen oder die Eingabetaste zeigt das Lebensmittel. Die Pfeiltasten wählen nur aus.</source><translation>The table shows the database's foods, your own foods and the hits of the last search. Type part of a name into the search field; a click on a name, or the Return key, shows the food. The arrow keys only choose.</translation></message>
     <message><source>Die Werte gelten für die eingestellte Menge. Stellen Sie sie am Regler oder im Zahlenfeld daneben ein; am Regler ändern die Pfeiltasten sie um 1 g, Bild auf und Bild ab um 10 g.</source><translation>The values are for the amount set. Set it with the slider or in the number field beside it; on the slider the arrow keys change it by 1 g, Page Up and Page Down by 10 g.</translation></message>

@@ -4,6 +4,7 @@
 #include "AnthroController.h"
 #include "AppController.h"
 #include "Datenordner.h"
+#include "Handbuchfenster.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
 #include "Meldung.h"
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -137,7 +139,8 @@ private slots:
             {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
             {"toolbarAnpassen", QKeySequence()},
             {"planOeffnen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-            {"hilfe", QKeySequence::HelpContents},
+            {"handbuch", QKeySequence::HelpContents},
+            {"hilfe", QKeySequence()},
             {"kennzeichenlegende", QKeySequence()},
             {"ueberTafelrat", QKeySequence()}};
         for (const auto& [name, kurz] : eintraege) {
@@ -145,10 +148,10 @@ private slots:
             QVERIFY2(a->isEnabled(), name);
             QCOMPARE(a->shortcut(), kurz);
         }
-        QCOMPARE(aktion(c, "hilfe")->shortcut(), QKeySequence(Qt::Key_F1));
-        // Quitting and the help work from every window.
+        QCOMPARE(aktion(c, "handbuch")->shortcut(), QKeySequence(Qt::Key_F1));
+        // Quitting and the handbook work from every window.
         QCOMPARE(aktion(c, "beenden")->shortcutContext(), Qt::ApplicationShortcut);
-        QCOMPARE(aktion(c, "hilfe")->shortcutContext(), Qt::ApplicationShortcut);
+        QCOMPARE(aktion(c, "handbuch")->shortcutContext(), Qt::ApplicationShortcut);
 
         aktion(c, "lebensmittelInDenPlan")->trigger();
         QVERIFY(c.planmodul);
@@ -339,11 +342,45 @@ private slots:
         QVERIFY(importiert.informativ.contains(QStringLiteral("V5.3")));
     }
 
-    void helpAndTheMarksLegend() {
+    // F1 opens the handbook in the user's language, with every picture it shows.
+    void handbookInTheUsersLanguage() {
         AppController c;
         Programmmenue menue(c);
         zeigen(c);
         QTest::keyClick(c.fenster(), Qt::Key_F1);
+        auto* handbuch = c.fenster()->findChild<Handbuchfenster*>();
+        QVERIFY(handbuch && handbuch->isVisible());
+        QCOMPARE(handbuch->windowTitle(), jeSprache("Tafelrat-Handbuch", "Tafelrat Handbook"));
+        const QTextDocument* text = handbuch->text()->document();
+        // The German headings only in German.
+        for (const char* deutsch :
+             {"Erste Schritte", "Die Auswertung und ihre Farben", "Die Kennzeichen",
+              "Die Körperrechner", "Drucken", "Eigene Tafelrat-Tabelle"})
+            QVERIFY2(!Testsprache::englisch() == text->toPlainText().contains(deutsch), deutsch);
+        QVERIFY(text->toPlainText().contains(jeSprache("Erste Schritte", "First steps")));
+        int bilder = 0;
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+            for (auto teil = block.begin(); !teil.atEnd(); ++teil) {
+                const QTextCharFormat format = teil.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString name = format.toImageFormat().name();
+                const QVariant bild = text->resource(QTextDocument::ImageResource, QUrl(name));
+                QVERIFY2(!qvariant_cast<QImage>(bild).isNull() ||
+                             !qvariant_cast<QPixmap>(bild).isNull(),
+                         qPrintable(name));
+                ++bilder;
+            }
+        QVERIFY(bilder >= 6);
+        QTest::keyClick(handbuch, Qt::Key_Escape);
+        QVERIFY(!handbuch->isVisible());
+    }
+
+    void helpAndTheMarksLegend() {
+        AppController c;
+        Programmmenue menue(c);
+        zeigen(c);
+        aktion(c, "hilfe")->trigger();
         auto* hilfe = c.fenster()->findChild<Hilfefenster*>();
         QVERIFY(hilfe && hilfe->isVisible());
         QCOMPARE(hilfe->windowTitle(), jeSprache("Tafelrat-Hilfe", "Tafelrat Help"));
