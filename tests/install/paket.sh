@@ -25,6 +25,7 @@ for datei in ./usr/bin/tafelrat ./usr/bin/tafelrat-import ./usr/share/applicatio
              ./usr/share/icons/hicolor/16x16/apps/$id.png \
              ./usr/share/icons/hicolor/256x256/apps/$id.png \
              ./usr/share/man/man1/tafelrat.1.gz ./usr/share/man/man1/tafelrat-import.1.gz \
+             ./usr/share/man/de/man1/tafelrat.1.gz ./usr/share/man/de/man1/tafelrat-import.1.gz \
              ./usr/share/doc/tafelrat/copyright ./usr/share/doc/tafelrat/changelog.gz; do
     grep -qx -- "$datei" <<<"$inhalt" || scheitern "the package lacks $datei"
 done
