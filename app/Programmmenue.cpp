@@ -1,6 +1,7 @@
 #include "Programmmenue.h"
 
 #include "AppController.h"
+#include "Handbuchfenster.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
 #include "Importinstallation.h"
@@ -8,6 +9,7 @@
 #include "Meldung.h"
 #include "SchweizerImport.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -57,12 +59,28 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
                     QKeySequence::Print),
             &QAction::triggered, &controller, &AppController::drucken);
     datei->addSeparator();
-    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Datenbank &importieren …"),
-                    "datenbankImportieren"),
-            &QAction::triggered, this, &Programmmenue::datenbankImportieren);
-    m_eingebaute = eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "&Eingebaute Datenbank verwenden"),
-                           "eingebauteDatenbank");
-    connect(m_eingebaute, &QAction::triggered, this, &Programmmenue::eingebauteVerwenden);
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Datenbank &importieren …"), "datenbankImportieren"), &QAction::triggered,
+            this, &Programmmenue::datenbankImportieren);
+    QMenu* datenbank =
+        datei->addMenu(lokalisiert(QString::fromUtf8(QT_TRANSLATE_NOOP("Tafelrat", "Da&tenbank"))));
+    datenbank->setObjectName(QStringLiteral("datenbankmenue"));
+    auto* wahl = new QActionGroup(datenbank);
+    const auto waehlbar = [&](const char* titel, const char* name) {
+        QAction* a = eintrag(datenbank, titel, name);
+        a->setCheckable(true);
+        wahl->addAction(a);
+        return a;
+    };
+    m_tafeltabelle = waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Eigene Tafelrat-Tabelle"),
+                              "datenbankTafeltabelle");
+    m_schweiz = waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Schweizer Nährwertdatenbank V5.3"),
+                         "datenbankSchweiz");
+    m_importiert =
+        waehlbar(QT_TRANSLATE_NOOP("Tafelrat", "&Importierte Datenbank"), "datenbankImportiert");
+    connect(m_tafeltabelle, &QAction::triggered, this,
+            [this] { eingebauteWaehlen(Datenbankwahl::Eingebaut::Tafeltabelle); });
+    connect(m_schweiz, &QAction::triggered, this,
+            [this] { eingebauteWaehlen(Datenbankwahl::Eingebaut::Schweiz); });
     datei->addSeparator();
     // Ctrl+W and Ctrl+Q as on a Linux desktop, whatever key scheme the platform reports.
     connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Fenster &schließen"), "fensterSchliessen",
@@ -100,12 +118,13 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
             &QAction::triggered, &controller, &AppController::Planmoduloeffnen);
 
     QMenu* hilfemenue = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Hilfe"), "hilfemenue");
-    QAction* anleitung = eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Tafelrat-&Hilfe"),
-                                 "hilfe", QKeySequence::HelpContents);
-    anleitung->setShortcutContext(Qt::ApplicationShortcut);
-    connect(anleitung, &QAction::triggered, this, &Programmmenue::hilfe);
-    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der &Kennzeichen"),
-                    "kennzeichenlegende"),
+    QAction* handbuch = eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Ha&ndbuch"), "handbuch",
+                                QKeySequence::HelpContents);
+    handbuch->setShortcutContext(Qt::ApplicationShortcut);
+    connect(handbuch, &QAction::triggered, this, &Programmmenue::handbuchZeigen);
+    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Tafelrat-&Hilfe"), "hilfe"), &QAction::triggered, this,
+            &Programmmenue::hilfe);
+    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der &Kennzeichen"), "kennzeichenlegende"),
             &QAction::triggered, this, &Programmmenue::kennzeichenlegende);
     hilfemenue->addSeparator();
     QAction* ueberEintrag =
@@ -133,7 +152,14 @@ void Programmmenue::datenbankImportieren() {
 }
 
 void Programmmenue::datenbankwahlAbgleichen() {
-    m_eingebaute->setEnabled(Importinstallation::eingerichtet());
+    const bool importiert = Importinstallation::eingerichtet();
+    m_importiert->setEnabled(importiert);
+    if (importiert)
+        m_importiert->setChecked(true);
+    else if (Datenbankwahl::gewaehlt() == Datenbankwahl::Eingebaut::Schweiz)
+        m_schweiz->setChecked(true);
+    else
+        m_tafeltabelle->setChecked(true);
 }
 
 void Programmmenue::importieren(const QString& pfad) {
@@ -156,10 +182,13 @@ void Programmmenue::importieren(const QString& pfad) {
     }
 }
 
-void Programmmenue::eingebauteVerwenden() {
-    const auto warum = Importinstallation::zurueckZurEingebauten();
-    datenbankwahlAbgleichen();
+void Programmmenue::eingebauteWaehlen(Datenbankwahl::Eingebaut welche) {
+    const bool importiert = Importinstallation::eingerichtet();
+    if (!importiert && Datenbankwahl::gewaehlt() == welche)
+        return;
+    const auto warum = importiert ? Importinstallation::zurueckZurEingebauten() : std::nullopt;
     if (warum) {
+        datenbankwahlAbgleichen();
         Meldung::zeigen(
             m_controller.fenster(),
             {QMessageBox::Warning,
@@ -169,8 +198,24 @@ void Programmmenue::eingebauteVerwenden() {
              {}});
         return;
     }
+    if (const auto nichtGesichert = Datenbankwahl::waehlen(welche)) {
+        datenbankwahlAbgleichen();
+        Meldung::zeigen(
+            m_controller.fenster(),
+            {QMessageBox::Warning,
+             QCoreApplication::translate("Tafelrat", "Die Wahl der Datenbank konnte nicht "
+                                                     "gespeichert werden."),
+             *nichtGesichert,
+             {}});
+        return;
+    }
+    datenbankwahlAbgleichen();
     neustartAnbieten(
-        QCoreApplication::translate("Tafelrat", "Die eingebaute Datenbank wird verwendet."));
+        welche == Datenbankwahl::Eingebaut::Schweiz
+            ? QCoreApplication::translate("Tafelrat", "Die Schweizer Nährwertdatenbank V5.3 "
+                                                      "wird verwendet.")
+            : QCoreApplication::translate("Tafelrat", "Die eigene Tafelrat-Tabelle wird "
+                                                      "verwendet."));
 }
 
 void Programmmenue::neustartAnbieten(const QString& text) {
@@ -194,6 +239,12 @@ Hilfefenster& Programmmenue::hilfefenster() {
     return *m_hilfe;
 }
 
+void Programmmenue::handbuchZeigen() {
+    if (!m_handbuch)
+        m_handbuch = new Handbuchfenster(m_controller.fenster());
+    m_handbuch->zeigen();
+}
+
 void Programmmenue::hilfe() {
     hilfefenster().anfangZeigen();
 }
@@ -207,7 +258,9 @@ void Programmmenue::ueber() {
     QString info =
         QCoreApplication::translate("Tafelrat", "Nährwerte von Lebensmitteln, Tagesplan und "
                                                 "Körperrechner.");
-    if (Importinstallation::eingerichtet())
+    // The Swiss data is named whichever database is in use, as it comes with the program.
+    if (Importinstallation::eingerichtet() ||
+        Datenbankwahl::gewaehlt() == Datenbankwahl::Eingebaut::Schweiz)
         info += QStringLiteral("\n\n") +
                 QCoreApplication::translate("Tafelrat",
                                             "Lebensmitteldaten: Schweizer Nährwertdatenbank "
@@ -215,11 +268,12 @@ void Programmmenue::ueber() {
                                             "Veterinärwesen BLV, naehrwertdaten.ch");
     else
         info += QStringLiteral("\n\n") +
-                QCoreApplication::translate("Tafelrat",
-                                            "Lebensmitteldaten: eingebaute Tafelrat-Tabelle. "
-                                            "Über „Datei → Datenbank importieren …“ lässt sich "
-                                            "die Schweizer Nährwertdatenbank (BLV, "
-                                            "naehrwertdaten.ch) verwenden.");
+                QCoreApplication::translate(
+                    "Tafelrat", "Lebensmitteldaten: eigene Tafelrat-Tabelle. Unter „Datei → "
+                                "Datenbank“ lässt sich die mitgelieferte Schweizer "
+                                "Nährwertdatenbank V5.3 wählen (Bundesamt für "
+                                "Lebensmittelsicherheit und Veterinärwesen BLV, "
+                                "naehrwertdaten.ch) oder eine neuere Fassung importieren.");
     info +=
         QStringLiteral("\n\n") +
         QCoreApplication::translate(

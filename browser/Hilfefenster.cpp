@@ -43,7 +43,7 @@ QString tastenliste() {
         {QKeySequence::Print, QT_TRANSLATE_NOOP("Tafelrat", "Drucken")},
         {QKeySequence(Qt::CTRL | Qt::Key_W), QT_TRANSLATE_NOOP("Tafelrat", "Fenster schließen")},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), QT_TRANSLATE_NOOP("Tafelrat", "Beenden")},
-        {QKeySequence::HelpContents, QT_TRANSLATE_NOOP("Tafelrat", "Diese Hilfe")},
+        {QKeySequence::HelpContents, QT_TRANSLATE_NOOP("Tafelrat", "Das Handbuch")},
     };
     QString html = QStringLiteral("<table cellspacing=\"4\">");
     for (const Eintrag& e : eintraege)

@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "AtomicSave.h"
 #include "Beiseitelegen.h"
+#include "Datenbankwahl.h"
 #include "Datenordner.h"
 #include "Importablage.h"
 #include "Lebensmittelarchiv.h"
@@ -178,9 +179,12 @@ Datenbank datenbankLaden(bool englischeNamen) {
         db.importFehler =
             QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(ordner, l));
     }
-    Ladung eingebaut = laden(datenbankRessource);
+    const Datenbankwahl::Ressource wahl = Datenbankwahl::ressource(Datenbankwahl::gewaehlt());
+    Ladung eingebaut = laden(wahl.datenbank);
     db.fehler = eingebaut.fehler;
     db.daten = std::move(eingebaut.daten);
+    if (englischeNamen && !wahl.namen.isEmpty())
+        namenAusDatei(wahl.namen, db);
     return db;
 }
 

@@ -13,7 +13,7 @@
 // Loading and saving the food files.
 namespace Lebensmittelspeicher {
 
-// Resource path of the built-in database.
+// Resource path of the program's own built-in table.
 inline const QString datenbankRessource = QStringLiteral(":/DatabaseIII.daten");
 
 // Larger files are neither read nor written, so that a damaged file cannot exhaust the memory and
@@ -57,11 +57,13 @@ Ladung ladenOderBeiseitelegen(const QString& path);
 QString verbleib(const QString& path, const Ladung& ladung);
 
 // The food database: an imported one in the data folder while it exists and can be read,
-// otherwise the built-in one. An imported one that cannot be read is moved aside, so that the
-// next start uses the built-in one without a word.
+// otherwise the built-in one the user chose (Datenbankwahl). An imported one that cannot be read
+// is moved aside, so that the next start uses the built-in one without a word.
 struct Datenbank {
     Lebensmittelverzeichnis daten;
-    QHash<QString, QString> englischeNamen; // only for an imported database
+    // Those an imported database or the Swiss built-in one carries; the program's own table's
+    // come with the translations.
+    QHash<QString, QString> englischeNamen;
     // The same names in the order of the keys of daten, a null string where a key has none.
     QStringList englischeNamenInReihe;
     bool importiert = false;

@@ -18,6 +18,10 @@ packages=(
     xvfb xauth x11-utils imagemagick
     # The print tests read the printed PDFs back; printed lists use a Helvetica-metric font.
     poppler-utils fonts-urw-base35
+    # The interface's font, as a Debian desktop brings it; without it Qt takes whatever is there.
+    fonts-dejavu-core
+    # The package's checks: Debian's policy checker and the manual page reader.
+    lintian man-db
     # The fuzz targets: clang with libFuzzer and its sanitizers (tools/fuzz.sh).
     clang libclang-rt-14-dev
 )

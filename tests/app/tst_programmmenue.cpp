@@ -5,6 +5,7 @@
 #include "AppController.h"
 #include "Programm.h"
 #include "Datenordner.h"
+#include "Handbuchfenster.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
 #include "Koerperwerte.h"
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -137,7 +139,8 @@ private slots:
             {"naechsteSeite", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
             {"toolbarAnpassen", QKeySequence()},
             {"planOeffnen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-            {"hilfe", QKeySequence::HelpContents},
+            {"handbuch", QKeySequence::HelpContents},
+            {"hilfe", QKeySequence()},
             {"kennzeichenlegende", QKeySequence()},
             {"ueberTafelrat", QKeySequence()}};
         for (const auto& [name, kurz] : eintraege) {
@@ -145,10 +148,10 @@ private slots:
             QVERIFY2(a->isEnabled(), name);
             QCOMPARE(a->shortcut(), kurz);
         }
-        QCOMPARE(aktion(c, "hilfe")->shortcut(), QKeySequence(Qt::Key_F1));
-        // Quitting and the help work from every window.
+        QCOMPARE(aktion(c, "handbuch")->shortcut(), QKeySequence(Qt::Key_F1));
+        // Quitting and the handbook work from every window.
         QCOMPARE(aktion(c, "beenden")->shortcutContext(), Qt::ApplicationShortcut);
-        QCOMPARE(aktion(c, "hilfe")->shortcutContext(), Qt::ApplicationShortcut);
+        QCOMPARE(aktion(c, "handbuch")->shortcutContext(), Qt::ApplicationShortcut);
 
         aktion(c, "lebensmittelInDenPlan")->trigger();
         const auto* plan = (&programm_c.planmodul());
@@ -200,19 +203,23 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // "Datei → Datenbank" checks the database the next start loads; an import is chosen by
+    // importing, and a built-in database chosen afterwards takes its place.
     void importThenBackToBuiltIn() {
         const int eingebaut = Programm().lebensmittel().datenbankliste().schluessel.size();
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
             Programmmenue& menue = programm_c.menue();
-            // Nothing to go back from while the built-in database is in use.
-            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
+            // Nothing to go back to while no database is imported.
+            QVERIFY(aktion(c, "datenbankTafeltabelle")->isChecked());
+            QVERIFY(!aktion(c, "datenbankImportiert")->isEnabled());
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
             QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut); // takes effect at the next start
-            QVERIFY(aktion(c, "eingebauteDatenbank")->isEnabled());
+            QVERIFY(aktion(c, "datenbankImportiert")->isEnabled());
+            QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
         }
         const int importiert = Programm().lebensmittel().datenbankliste().schluessel.size();
         QVERIFY(importiert > 0);
@@ -220,9 +227,49 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            aktion(c, "eingebauteDatenbank")->trigger();
+            Programmmenue& menue = programm_c.menue();
+            QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
+            aktion(c, "datenbankTafeltabelle")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
-            QVERIFY(!aktion(c, "eingebauteDatenbank")->isEnabled());
+            QVERIFY(!aktion(c, "datenbankImportiert")->isEnabled());
+            QVERIFY(aktion(c, "datenbankTafeltabelle")->isChecked());
+            QCOMPARE(m_meldungen.size(), 2); // the restart offered
+        }
+        QCOMPARE(Programm().lebensmittel().datenbankliste().schluessel.size(), eingebaut);
+    }
+
+    // The Swiss database chosen in the menu: the next start shows its 999 foods, in English
+    // under their English names from the file; choosing the own table again brings it back.
+    void swissDatabaseChosen() {
+        const int eingebaut = Programm().lebensmittel().datenbankliste().schluessel.size();
+        {
+            Programm programm_c;
+            AppController& c = programm_c.browser();
+            Programmmenue& menue = programm_c.menue();
+            aktion(c, "datenbankSchweiz")->trigger();
+            QCOMPARE(m_meldungen.size(), 1);
+            QVERIFY(m_meldungen[0].text.contains(QStringLiteral("V5.3")));
+            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut);
+            QVERIFY(aktion(c, "datenbankSchweiz")->isChecked());
+            // Chosen again, nothing changes and nothing is asked.
+            aktion(c, "datenbankSchweiz")->trigger();
+            QCOMPARE(m_meldungen.size(), 1);
+        }
+        {
+            Programm programm_c;
+            AppController& c = programm_c.browser();
+            Programmmenue& menue = programm_c.menue();
+            QVERIFY(aktion(c, "datenbankSchweiz")->isChecked());
+            const QAbstractItemModel* tabelle = c.fenster()->Tabelle->model();
+            QCOMPARE(tabelle->rowCount(), 999);
+            QStringList namen;
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
+                namen << tabelle->index(zeile, 0).data().toString();
+            QVERIFY(namen.contains(jeSprache("Apfel, roh", "Apple, fresh")));
+            aktion(c, "ueberTafelrat")->trigger();
+            QVERIFY(m_meldungen.constLast().informativ.contains(
+                QStringLiteral("Bundesamt für Lebensmittelsicherheit und Veterinärwesen BLV")));
+            aktion(c, "datenbankTafeltabelle")->trigger();
         }
         QCOMPARE(Programm().lebensmittel().datenbankliste().schluessel.size(), eingebaut);
     }
@@ -291,18 +338,54 @@ private slots:
             QVERIFY(m.informativ.contains(
                 jeSprache("keine medizinische Beratung", "not medical advice")));
         }
-        QVERIFY(eingebaut.informativ.contains(jeSprache("eingebaute", "built-in")));
-        QVERIFY(eingebaut.informativ.contains(
-            jeSprache("Datei → Datenbank importieren …", "File → Import Database …")));
-        QVERIFY(importiert.informativ.contains(QStringLiteral("naehrwertdaten.ch")));
+        QVERIFY(eingebaut.informativ.contains(jeSprache("eigene Tafelrat-Tabelle", "own table")));
+        QVERIFY(eingebaut.informativ.contains(jeSprache("Datei → Datenbank", "File → Database")));
+        // The Swiss data comes with the program and is named either way.
+        for (const Meldung::Inhalt& m : {eingebaut, importiert})
+            QVERIFY(m.informativ.contains(QStringLiteral("naehrwertdaten.ch")));
         QVERIFY(importiert.informativ.contains(QStringLiteral("V5.3")));
+    }
+
+    // F1 opens the handbook in the user's language, with every picture it shows.
+    void handbookInTheUsersLanguage() {
+        Programm programm_c;
+        AppController& c = programm_c.browser();
+        Programmmenue& menue = programm_c.menue();
+        zeigen(c);
+        QTest::keyClick(c.fenster(), Qt::Key_F1);
+        auto* handbuch = c.fenster()->findChild<Handbuchfenster*>();
+        QVERIFY(handbuch && handbuch->isVisible());
+        QCOMPARE(handbuch->windowTitle(), jeSprache("Tafelrat-Handbuch", "Tafelrat Handbook"));
+        const QTextDocument* text = handbuch->text()->document();
+        // The German headings only in German.
+        for (const char* deutsch :
+             {"Erste Schritte", "Die Auswertung und ihre Farben", "Die Kennzeichen",
+              "Die Körperrechner", "Drucken", "Eigene Tafelrat-Tabelle"})
+            QVERIFY2(!Testsprache::englisch() == text->toPlainText().contains(deutsch), deutsch);
+        QVERIFY(text->toPlainText().contains(jeSprache("Erste Schritte", "First steps")));
+        int bilder = 0;
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+            for (auto teil = block.begin(); !teil.atEnd(); ++teil) {
+                const QTextCharFormat format = teil.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString name = format.toImageFormat().name();
+                const QVariant bild = text->resource(QTextDocument::ImageResource, QUrl(name));
+                QVERIFY2(!qvariant_cast<QImage>(bild).isNull() ||
+                             !qvariant_cast<QPixmap>(bild).isNull(),
+                         qPrintable(name));
+                ++bilder;
+            }
+        QVERIFY(bilder >= 6);
+        QTest::keyClick(handbuch, Qt::Key_Escape);
+        QVERIFY(!handbuch->isVisible());
     }
 
     void helpAndTheMarksLegend() {
         Programm programm_c;
         AppController& c = programm_c.browser();
         zeigen(c);
-        QTest::keyClick(c.fenster(), Qt::Key_F1);
+        aktion(c, "hilfe")->trigger();
         auto* hilfe = c.fenster()->findChild<Hilfefenster*>();
         QVERIFY(hilfe && hilfe->isVisible());
         QCOMPARE(hilfe->windowTitle(), jeSprache("Tafelrat-Hilfe", "Tafelrat Help"));

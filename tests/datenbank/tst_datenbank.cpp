@@ -1,10 +1,14 @@
-// The built-in food database as the program loads it from its resources.
+// The built-in food databases as the program loads them from its resources: its own table and
+// the Swiss Food Composition Database, made at build time from the publisher's file.
+#include "Datenbankwahl.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
 #include "Lokalisierung.h"
+#include "SchweizerImport.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -13,9 +17,12 @@
 class Datenbanktest : public QObject {
     Q_OBJECT
     Lebensmittelverzeichnis m_daten;
+    QTemporaryDir m_home;
 
 private slots:
     void initTestCase() {
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         const auto ladung = Lebensmittelspeicher::laden(Lebensmittelspeicher::datenbankRessource);
         QVERIFY(!ladung.fehler);
         m_daten = ladung.daten;
@@ -67,6 +74,47 @@ private slots:
         QCOMPARE(lokalisiert("Kuhmilch 3,5 % Fett"), "Whole milk, 3.5 % fat");
         QCoreApplication::removeTranslator(&englisch);
         QCOMPARE(lokalisiert("Apfel, roh"), "Apfel, roh");
+    }
+
+    // The Swiss database is the publisher's file as the importer reads it, every food with its
+    // English name from the file.
+    void schweizGleichDemImport() {
+        QFile csv(TAFELRAT_SCHWEIZ_CSV);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const SchweizerImport::Ergebnis e = SchweizerImport::lesen(csv);
+        const auto ladung = Lebensmittelspeicher::laden(
+            Datenbankwahl::ressource(Datenbankwahl::Eingebaut::Schweiz).datenbank);
+        QVERIFY(!ladung.fehler);
+        QCOMPARE(ladung.daten.size(), 999);
+        QCOMPARE(ladung.daten.keys(), e.daten.keys());
+        for (auto it = e.daten.cbegin(); it != e.daten.cend(); ++it)
+            for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+                QCOMPARE(ladung.daten[it.key()].wert(Datenmodul::Feld(f)),
+                         it->wert(Datenmodul::Feld(f)));
+        QCOMPARE(e.englisch.size(), 999);
+    }
+
+    // The preference picks the built-in database; the program's own table is the default, and
+    // the Swiss one brings its English names.
+    void gewaehlteDatenbank() {
+        const auto eigene = Lebensmittelspeicher::datenbankLaden(true);
+        QCOMPARE(Datenbankwahl::gewaehlt(), Datenbankwahl::Eingebaut::Tafeltabelle);
+        QVERIFY(!eigene.fehler);
+        QCOMPARE(eigene.daten.keys(), m_daten.keys());
+        QVERIFY(eigene.englischeNamen.isEmpty());
+
+        QVERIFY(!Datenbankwahl::waehlen(Datenbankwahl::Eingebaut::Schweiz));
+        const auto schweiz = Lebensmittelspeicher::datenbankLaden(true);
+        QVERIFY(!schweiz.fehler);
+        QVERIFY(!schweiz.importiert);
+        QCOMPARE(schweiz.daten.size(), 999);
+        QCOMPARE(schweiz.englischeNamen.size(), 999);
+        QCOMPARE(schweiz.englischeNamen.value(QStringLiteral("Apfel, roh")),
+                 QStringLiteral("Apple, fresh"));
+        QVERIFY(Lebensmittelspeicher::datenbankLaden(false).englischeNamen.isEmpty());
+
+        QVERIFY(!Datenbankwahl::waehlen(Datenbankwahl::Eingebaut::Tafeltabelle));
+        QCOMPARE(Lebensmittelspeicher::datenbankLaden(true).daten.keys(), m_daten.keys());
     }
 };
 

@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +21,7 @@ Q_DECLARE_METATYPE(Datenmodul::Feld)
 
 namespace {
 
-const QString schweizerDatei =
-    QStringLiteral(TAFELRAT_SHARED_DIR "/data/swiss-food-composition/generic-foods.csv");
+const QString schweizerDatei = QStringLiteral(TAFELRAT_SCHWEIZ_CSV);
 
 struct Toleranz {
     float anteil;
@@ -164,13 +162,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (!QFile::exists(schweizerDatei)) {
-        std::printf("SKIP: %s is not there\n", qPrintable(schweizerDatei));
-        return 77;
-    }
-    Schweizvergleich test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(Schweizvergleich)
 #include "tst_schweizvergleich.moc"

@@ -343,10 +343,8 @@ private slots:
     }
 
     void echteDatei() {
-        QFile file(
-            QStringLiteral(TAFELRAT_SHARED_DIR "/data/swiss-food-composition/generic-foods.csv"));
-        if (!file.open(QIODevice::ReadOnly))
-            QSKIP("the Swiss Food Composition Database file is not there");
+        QFile file(QStringLiteral(TAFELRAT_SCHWEIZ_CSV));
+        QVERIFY(file.open(QIODevice::ReadOnly));
         const SchweizerImport::Ergebnis e = SchweizerImport::lesen(file);
         QCOMPARE(e.daten.size(), 999);
         QCOMPARE(e.englisch.size(), 999);

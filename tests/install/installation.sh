@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix (with a space in its path) gives a program that runs
 # from there, tafelrat-import beside it, the desktop entry, the icons in the hicolor theme and the
-# metainfo, all under the application id.
+# metainfo, all under the application id, and the manual pages, copyright and changelog.
 # Usage: installation.sh CMAKE BUILD-DIR VERSION APP-ID
 set -euo pipefail
 source "$(dirname "$0")/werkzeuge.sh"
@@ -13,7 +13,9 @@ prefix="$tmp/mit Leerzeichen"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for datei in bin/tafelrat bin/tafelrat-import share/applications/$id.desktop \
-             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
+             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+             share/man/man1/tafelrat.1.gz share/man/man1/tafelrat-import.1.gz \
+             share/doc/tafelrat/copyright share/doc/tafelrat/changelog.gz; do
     [ -f "$prefix/$datei" ] || scheitern "$datei is not installed"
 done
 for pixel in 16 22 24 32 48 64 128 256; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cpack -G DEB` makes tafelrat_<version>_<arch>.deb with the dependencies dpkg-shlibdeps finds
-# and every file the desktop needs, installed under /usr.
+# `cpack -G DEB` makes tafelrat_<version>_<arch>.deb with the dependencies dpkg-shlibdeps finds,
+# every file the desktop needs, the manual pages, the copyright file and the changelog, installed
+# under /usr.
 # Usage: paket.sh CPACK BUILD-DIR VERSION APP-ID
 set -euo pipefail
 source "$(dirname "$0")/werkzeuge.sh"
@@ -9,14 +10,7 @@ brauche dpkg-deb dpkg-shlibdeps dpkg-architecture file
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# With the Makefile generators cpack first builds the whole project (its preinstall target).
-# Here the build is done and other tests are using it, so the package is made from what is
-# there: the Ninja generator has no such step, and the install scripts are the same.
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" -D CPACK_CMAKE_GENERATOR=Ninja \
-    >"$tmp/cpack.txt" 2>&1 ||
-    scheitern "cpack:"$'\n'"$(cat "$tmp/cpack.txt")"
-paket="$tmp/tafelrat_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
-[ -f "$paket" ] || scheitern "no $(basename "$paket"); cpack made: $(ls "$tmp")"
+paket=$(paket_bauen "$cpack" "$build" "$version" "$tmp")
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 namen=$(tr ',' '\n' <<<"$abhaengig" | awk '{ print $1 }')
@@ -29,7 +23,16 @@ for datei in ./usr/bin/tafelrat ./usr/bin/tafelrat-import ./usr/share/applicatio
              ./usr/share/metainfo/$id.metainfo.xml \
              ./usr/share/icons/hicolor/scalable/apps/$id.svg \
              ./usr/share/icons/hicolor/16x16/apps/$id.png \
-             ./usr/share/icons/hicolor/256x256/apps/$id.png; do
+             ./usr/share/icons/hicolor/256x256/apps/$id.png \
+             ./usr/share/man/man1/tafelrat.1.gz ./usr/share/man/man1/tafelrat-import.1.gz \
+             ./usr/share/man/de/man1/tafelrat.1.gz ./usr/share/man/de/man1/tafelrat-import.1.gz \
+             ./usr/share/doc/tafelrat/copyright ./usr/share/doc/tafelrat/changelog.gz; do
     grep -qx -- "$datei" <<<"$inhalt" || scheitern "the package lacks $datei"
 done
+
+# The changelog's newest entry is this version.
+dpkg-deb -x "$paket" "$tmp/inhalt"
+eintrag=$(zcat "$tmp/inhalt/usr/share/doc/tafelrat/changelog.gz" | head -1)
+[[ $eintrag == "tafelrat ($version) "* ]] ||
+    scheitern "the changelog's newest entry is '$eintrag', the program is $version: add an entry"
 echo "ok: $(basename "$paket"), Depends: $abhaengig"

@@ -29,3 +29,17 @@ png_groesse() {
     echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))" \
          "$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
 }
+
+# paket_bauen CPACK BUILD-DIR VERSION FOLDER: makes the Debian package in FOLDER from what is built
+# and prints its path. With the Makefile generators cpack first builds the whole project (its
+# preinstall target). Here the build is done and other tests are using it, so the package is made
+# from what is there: the Ninja generator has no such step, and the install scripts are the same.
+paket_bauen() {
+    local cpack=$1 build=$2 version=$3 ordner=$4
+    "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$ordner" \
+        -D CPACK_CMAKE_GENERATOR=Ninja >"$ordner/cpack.txt" 2>&1 ||
+        scheitern "cpack:"$'\n'"$(cat "$ordner/cpack.txt")"
+    local paket="$ordner/tafelrat_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
+    [ -f "$paket" ] || scheitern "no $(basename "$paket"); cpack made: $(ls "$ordner")"
+    echo "$paket"
+}
