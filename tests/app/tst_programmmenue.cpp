@@ -3,7 +3,6 @@
 // and in English (Testsprache.h).
 #include "AnthroController.h"
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Handbuchfenster.h"
 #include "Hauptfenster.h"
@@ -13,6 +12,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
 #include "Tastatur.h"
@@ -217,7 +217,8 @@ private slots:
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
-            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut); // takes effect at the next start
+            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(),
+                     eingebaut); // takes effect at the next start
             QVERIFY(aktion(c, "datenbankImportiert")->isEnabled());
             QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
         }
@@ -227,7 +228,6 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            Programmmenue& menue = programm_c.menue();
             QVERIFY(aktion(c, "datenbankImportiert")->isChecked());
             aktion(c, "datenbankTafeltabelle")->trigger();
             QVERIFY(!QFile::exists(Datenordner::importierteDatenbank()));
@@ -245,7 +245,6 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            Programmmenue& menue = programm_c.menue();
             aktion(c, "datenbankSchweiz")->trigger();
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(m_meldungen[0].text.contains(QStringLiteral("V5.3")));
@@ -258,7 +257,6 @@ private slots:
         {
             Programm programm_c;
             AppController& c = programm_c.browser();
-            Programmmenue& menue = programm_c.menue();
             QVERIFY(aktion(c, "datenbankSchweiz")->isChecked());
             const QAbstractItemModel* tabelle = c.fenster()->Tabelle->model();
             QCOMPARE(tabelle->rowCount(), 999);
@@ -350,7 +348,6 @@ private slots:
     void handbookInTheUsersLanguage() {
         Programm programm_c;
         AppController& c = programm_c.browser();
-        Programmmenue& menue = programm_c.menue();
         zeigen(c);
         QTest::keyClick(c.fenster(), Qt::Key_F1);
         auto* handbuch = c.fenster()->findChild<Handbuchfenster*>();
