@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -15,6 +16,11 @@ namespace {
 Writer& writer() {
     static Writer w;
     return w;
+}
+
+Syncer& syncer() {
+    static Syncer s;
+    return s;
 }
 
 QString noSpaceLeft() {
@@ -47,9 +53,14 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes) {
         file.cancelWriting();
         return why;
     }
-    // Some file systems find out that the disk is full only when the bytes go to it.
-    if (::fsync(file.handle()) != 0) {
-        const QString why = reason(file, errno);
+    // Some file systems find out that the disk is full only when the bytes go to it. The file
+    // itself knows nothing of a failed sync, so the system's reason is told.
+    errno = 0;
+    if ((syncer() ? syncer()(file.handle()) : ::fsync(file.handle())) != 0) {
+        const int syncError = errno;
+        const QString why = syncError == ENOSPC || syncError == EDQUOT
+                                ? noSpaceLeft()
+                                : QString::fromLocal8Bit(std::strerror(syncError));
         file.cancelWriting();
         return why;
     }
@@ -61,6 +72,10 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes) {
 
 void setWriterForTesting(Writer w) {
     writer() = std::move(w);
+}
+
+void setSyncerForTesting(Syncer s) {
+    syncer() = std::move(s);
 }
 
 } // namespace AtomicSave

@@ -21,4 +21,9 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes);
 using Writer = std::function<qint64(QSaveFile& file, QByteArrayView bytes)>;
 void setWriterForTesting(Writer writer);
 
+// How the written bytes are put onto the disk; returns what fsync returns, with errno set on
+// failure. Tests put in one that fails (ENOSPC, EIO); none restores fsync.
+using Syncer = std::function<int(int fileDescriptor)>;
+void setSyncerForTesting(Syncer syncer);
+
 } // namespace AtomicSave
