@@ -169,6 +169,10 @@ Nachschlagen nachschlagenIn(const Lebensmittelverzeichnis& datenbank,
     };
 }
 
+std::optional<int> farbcode(Datenmodul::Feld feld, float prozent) {
+    return farbcode(farbklassen[size_t(feld)], prozent);
+}
+
 Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
                   const Nachschlagen& nachschlagen, int energieziel) {
     Ergebnis e;

@@ -73,6 +73,10 @@ struct Ergebnis {
     int gesicht = 3; // 1 good, 2 middling, 3 bad
 };
 
+// The colour code a share of the daily need (percent) gets for its field in the evaluation; none
+// where the percentage falls in no class (it is not a number).
+std::optional<int> farbcode(Datenmodul::Feld feld, float prozent);
+
 // Entry i is namen[i] with mengen[i] grams; energieziel is the daily energy target in kcal.
 Ergebnis bewerten(std::span<const QString> namen, std::span<const float> mengen,
                   const Nachschlagen& nachschlagen, int energieziel);
