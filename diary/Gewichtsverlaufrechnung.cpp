@@ -17,9 +17,9 @@ QList<Punkt> prognose(QDate von, QDate bis, float startgewicht, int bedarf,
     const qint64 tage = von.daysTo(bis);
     punkte.reserve(tage + 1);
     for (qint64 t = 0; t <= tage; ++t)
-        punkte.append({von.addDays(t),
-                       startgewicht +
-                           Gewichtsprognose::verlustberechnen(float(t), eingabe).gewichtsverlust});
+        punkte.append(
+            {von.addDays(t),
+             startgewicht + Gewichtsprognose::verlustberechnen(float(t), eingabe).gewichtsverlust});
     return punkte;
 }
 

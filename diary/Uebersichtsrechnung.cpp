@@ -30,7 +30,7 @@ Uebersicht berechnen(QDate von, QDate bis, std::span<const Tagebucheintrag> eint
     if (anzahl <= 0)
         return u;
 
-    std::vector<std::vector<Tagebucheintrag>> jeTag(size_t(anzahl));
+    std::vector<std::vector<Tagebucheintrag>> jeTag(static_cast<size_t>(anzahl));
     for (const Tagebucheintrag& e : eintraege) {
         const qint64 tag = von.daysTo(e.datum);
         if (e.datum.isValid() && tag >= 0 && tag < anzahl)

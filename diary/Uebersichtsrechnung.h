@@ -32,9 +32,9 @@ struct Mittel {
 };
 
 struct Durchschnitt {
-    int tage = 0;             // the days with entries the averages are over
-    float energieSumme = 0;   // kcal over the whole period
-    float energie = 0;        // kcal per day with entries
+    int tage = 0;              // the days with entries the averages are over
+    float energieSumme = 0;    // kcal over the whole period
+    float energie = 0;         // kcal per day with entries
     int kalorienerrechnet = 0; // the same truncated, as the plan gives its intake
     // By record field, as Planbewertung::Ergebnis::anteile.
     std::array<Mittel, Datenmodul::AnzahlFelder> anteile{};
