@@ -88,6 +88,14 @@ QString kopfzeile(QChar trenner) {
 
 } // namespace
 
+QString wertname(Datenmodul::Feld feld) {
+    return lokalisiert(QString::fromUtf8(werte[size_t(feld)].titel));
+}
+
+QString einheit(Datenmodul::Feld feld) {
+    return QString::fromUtf8(werte[size_t(feld)].einheit);
+}
+
 QChar trennzeichen(const QLocale& locale) {
     return locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
 }

@@ -24,6 +24,10 @@ using Nachschlagen = std::function<const Datenmodul*(const QString& lebensmittel
 // The name a food is shown under.
 using Anzeigename = std::function<QString(const QString& lebensmittel)>;
 
+// A value's name in the user's language ("Eiweiß") and its unit ("g"), as the header names them.
+QString wertname(Datenmodul::Feld feld);
+QString einheit(Datenmodul::Feld feld);
+
 // ';' where the decimal mark is a comma, ',' elsewhere.
 QChar trennzeichen(const QLocale& locale);
 
