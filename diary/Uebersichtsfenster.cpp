@@ -133,8 +133,12 @@ Uebersichtsfenster::Uebersichtsfenster(Tagebuchquellen quellen, QWidget* parent)
     layout->addWidget(gewichtsgruppe, 2);
     resize(1000, 820);
 
-    connect(m_art, &QComboBox::currentIndexChanged, this,
-            [this](int art) { zeigen(zeitraumVon(Zeitraumart(art), m_zeitraum.von)); });
+    // The week or month of today while today is shown, else of the period's first day.
+    connect(m_art, &QComboBox::currentIndexChanged, this, [this](int art) {
+        const QDate heute = QDate::currentDate();
+        const bool mitHeute = heute >= m_zeitraum.von && heute <= m_zeitraum.bis;
+        zeigen(zeitraumVon(Zeitraumart(art), mitHeute ? heute : m_zeitraum.von));
+    });
     connect(zurueck, &QToolButton::clicked, this, [this] { zeigen(verschoben(m_zeitraum, -1)); });
     connect(vor, &QToolButton::clicked, this, [this] { zeigen(verschoben(m_zeitraum, 1)); });
     connect(heute, &QPushButton::clicked, this,
