@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tagebuchquellen.h"
+#include "Uebersichtsfenster.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +10,6 @@ class Exportdialog;
 class QAction;
 class QMenuBar;
 class QWidget;
-class Uebersichtsfenster;
 
 // The diary's windows: the overview, made at first use, and the export dialog.
 class Tagebuchmodul : public QObject {
