@@ -202,10 +202,9 @@ void Uebersichtsfenster::gesichterSetzen() {
         gesicht->setImage(QPixmap(QStringLiteral(":/bilder/smile.png")));
         gesicht->setImage2(QPixmap(QStringLiteral(":/bilder/nocrie-nosmile.png")));
         gesicht->setImage3(QPixmap(QStringLiteral(":/bilder/crie.png")));
-        gesicht->setFixedHeight(28);
-        gesicht->setMinimumWidth(10);
-        gesicht->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        m_gesichterzeile->addWidget(gesicht, 1);
+        // Square, beneath its day's bar.
+        gesicht->setFixedSize(26, 26);
+        m_gesichterzeile->addWidget(gesicht, 1, Qt::AlignHCenter);
         m_gesichter.append(gesicht);
     }
     for (qsizetype i = 0; i < tage.size(); ++i) {
