@@ -1,11 +1,10 @@
-// Draws the diary's overview of a sample week and month from the built-in database and writes
-// the week's report, for the documentation: tafelrat-tagebuchuebersicht <folder>
-// Writes uebersicht-woche.png, uebersicht-monat.png and tagebuchbericht.pdf.
+// Draws the diary's overview of a sample week and month from the built-in database, for the
+// documentation: tafelrat-tagebuchuebersicht <folder>
+// Writes uebersicht-woche.png and uebersicht-monat.png.
 #include "Bildausgabe.h"
 #include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Tagebuch.h"
-#include "Tagebuchbericht.h"
 #include "Uebersichtsfenster.h"
 
 #include <QApplication>
@@ -97,11 +96,5 @@ int main(int argc, char* argv[]) {
     app.processEvents();
     gut &= Bildausgabe::speichern(Bildausgabe::aufnahme(fenster),
                                   ordner->filePath(QStringLiteral("uebersicht-monat.png")));
-    if (const auto fehler = Tagebuchbericht::pdfSchreiben(
-            ordner->filePath(QStringLiteral("tagebuchbericht.pdf")),
-            {tagebuch, lebensmittel, koerper}, montag, montag.addDays(6))) {
-        QTextStream(stderr) << *fehler << "\n";
-        gut = false;
-    }
     return gut ? 0 : 1;
 }
