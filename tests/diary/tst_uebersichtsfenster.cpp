@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -52,6 +53,28 @@ float wert(QAbstractItemModel* m, int zeile, int spalte) {
 class Uebersichtsfenstertest : public QObject {
     Q_OBJECT
 private slots:
+    // Into the program's menus: the export after printing, the overview at the end of "Fenster".
+    void menues() {
+        Tagebuchfixture f;
+        QMenuBar leiste;
+        QMenu* datei = leiste.addMenu("&Datei");
+        datei->setObjectName("dateimenue");
+        datei->addAction("&Drucken …")->setObjectName("anzeigeDrucken");
+        datei->addSeparator();
+        datei->addAction("&Beenden")->setObjectName("beenden");
+        QMenu* fenster = leiste.addMenu("&Fenster");
+        fenster->setObjectName("fenstermenue");
+        fenster->addAction("&Tagesplan öffnen");
+        leiste.addMenu("&Hilfe")->setObjectName("hilfemenue");
+        tagebuchInsMenue(&leiste, *f.modul);
+        QCOMPARE(leiste.actions().size(), 3);
+        QCOMPARE(datei->actions().size(), 4);
+        QCOMPARE(datei->actions()[1]->objectName(), QStringLiteral("tagebuchExportieren"));
+        QCOMPARE(datei->actions()[1]->text(), QStringLiteral("E&xportieren …"));
+        QCOMPARE(fenster->actions().last()->objectName(), QStringLiteral("tagebuchuebersicht"));
+        QCOMPARE(fenster->actions().last()->shortcut(), QKeySequence("Ctrl+Shift+U"));
+    }
+
     void wocheGleichTagesbewertungen() {
         Tagebuchfixture f;
         Uebersichtsfenster* fenster = uebersichtOeffnen(f);
