@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Tagebuchquellen.h"
-#include "Uebersichtsfenster.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +9,7 @@ class Exportdialog;
 class QAction;
 class QMenuBar;
 class QWidget;
+class Uebersichtsfenster;
 
 // The diary's windows: the overview, made at first use, and the export dialog.
 class Tagebuchmodul : public QObject {
@@ -20,7 +20,6 @@ public:
     ~Tagebuchmodul() override;
 
     void uebersichtZeigen();
-    Uebersichtsfenster* uebersicht() const { return m_uebersicht; }
     // Opens the export dialog (not modal to the program, modal to its window) and gives it.
     Exportdialog* exportieren(QWidget* fenster);
 

@@ -27,7 +27,6 @@ public:
 
     const Zeitraum& zeitraum() const { return m_zeitraum; }
     void zeigen(const Zeitraum& zeitraum);
-    const Uebersichtsmodell& modell() const { return *m_modell; }
 
 private:
     void neuBerechnen();
