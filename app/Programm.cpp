@@ -10,6 +10,7 @@
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
 #include "Reste.h"
+#include "Tagebuchmodul.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -36,6 +37,8 @@ Programm::Programm(QObject* parent) : QObject(parent) {
     m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
     m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
     rechnerInsMenue(m_browser->fenster()->menuBar(), *m_rechner);
+    m_tagebuchmodul = std::make_unique<Tagebuchmodul>(m_tagebuch, m_lebensmittel, m_koerperwerte);
+    tagebuchInsMenue(m_browser->fenster()->menuBar(), *m_tagebuchmodul);
     connect(m_browser.get(), &AppController::planfensterGewuenscht, m_planmodul.get(),
             &Planmodul::showWindow);
     connect(m_planmodul.get(), &Planmodul::druckenAngefordert, this, &Programm::drucken);

@@ -14,6 +14,7 @@ class AnthroController;
 class AppController;
 class Planmodul;
 class Programmmenue;
+class Tagebuchmodul;
 
 // The program's pieces, made once and wired together: the owners of the foods, the body values
 // and the day's plan, and the windows that show them. Tests make one as the program does.
@@ -30,6 +31,7 @@ public:
     Koerperwerte& koerperwerte() { return m_koerperwerte; }
     Tagesplan& tagesplan() { return m_tagesplan; }
     Tagebuch& tagebuch() { return m_tagebuch; }
+    Tagebuchmodul& tagebuchmodul() { return *m_tagebuchmodul; }
     AppController& browser() { return *m_browser; }
     Programmmenue& menue() { return *m_menue; }
     Planmodul& planmodul() { return *m_planmodul; }
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<Programmmenue> m_menue;
     std::unique_ptr<Planmodul> m_planmodul;
     std::unique_ptr<AnthroController> m_rechner;
+    std::unique_ptr<Tagebuchmodul> m_tagebuchmodul;
 };

@@ -48,6 +48,15 @@ QString feld(const QString& text, QChar trenner) {
     return QLatin1Char('"') + gequotet + QLatin1Char('"');
 }
 
+// A spreadsheet takes a cell that begins with one of these for a formula; a name that begins so
+// is kept as text by the apostrophe spreadsheets read as "text follows" and do not show.
+QString alsText(const QString& text) {
+    static const QString formelbeginn = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formelbeginn.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 // One row; every field goes through feld.
 class Zeile {
 public:
@@ -79,6 +88,14 @@ QString kopfzeile(QChar trenner) {
 
 } // namespace
 
+QString wertname(Datenmodul::Feld feld) {
+    return lokalisiert(QString::fromUtf8(werte[size_t(feld)].titel));
+}
+
+QString einheit(Datenmodul::Feld feld) {
+    return QString::fromUtf8(werte[size_t(feld)].einheit);
+}
+
 QChar trennzeichen(const QLocale& locale) {
     return locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
 }
@@ -106,7 +123,7 @@ QByteArray csv(const QList<Tagebucheintrag>& eintraege, const Nachschlagen& nach
         const Datenmodul* lebensmittel = nachschlagen(e.lebensmittel);
         Zeile zeile(trenner);
         zeile << e.datum.toString(Qt::ISODate) << mahlzeiten[size_t(e.mahlzeit)]
-              << (lebensmittel ? anzeigename(e.lebensmittel) : e.lebensmittel)
+              << alsText(lebensmittel ? anzeigename(e.lebensmittel) : e.lebensmittel)
               << zahl(e.menge, locale);
         // As the plan scales its values.
         const float faktor = e.menge / 100.0f;

@@ -158,6 +158,10 @@ void hervorheben(Kennzeichenzaehlung& z) {
 
 } // namespace
 
+std::optional<int> farbcode(Datenmodul::Feld feld, float prozent) {
+    return farbcode(farbklassen[size_t(feld)], prozent);
+}
+
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
                   int energieziel) {
     Ergebnis e;

@@ -72,6 +72,10 @@ struct Ergebnis {
     Wertungsstufe urteil = Wertungsstufe::schlecht;
 };
 
+// The colour code a share of the daily need (percent) gets for its field in the evaluation; none
+// where the percentage falls in no class (it is not a number).
+std::optional<int> farbcode(Datenmodul::Feld feld, float prozent);
+
 // energieziel is the daily energy target in kcal.
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
                   int energieziel);

@@ -22,6 +22,10 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/app/Programmmenue.cpp" "$S/app/Programm.cpp" "$S/browser/AppController.cpp" \
     "$S/browser/Hauptfenster.cpp" "$S/browser/Hilfefenster.cpp" "$S/browser/Lebensmitteltabelle.cpp" \
     "$S/browser/Tagesbedarf.cpp" "$S/food/Kennzeichenerklaerung.cpp" "$S/food/import" -ts tafelrat_en.ts
-"${LU[@]}" "$S/diary" -ts tagebuch_en.ts
+"${LU[@]}" "$S/diary/Tagebuch.cpp" "$S/diary/Tagebuchdatei.cpp" "$S/diary/Tagebuchschema.cpp" \
+    "$S/diary/Mahlzeit.cpp" "$S/diary/Tagebuchexport.cpp" "$S/diary/Sql.cpp" -ts tagebuch_en.ts
 "${LU[@]}" "$S/food/portionen" -ts portionen_en.ts
 "${LU[@]}" "$S/food/rezept" -ts rezept_en.ts
+"${LU[@]}" "$S/diary/Zeitraum.cpp" "$S/diary/Uebersichtsmodell.cpp" "$S/diary/Uebersichtsfenster.cpp" \
+    "$S/diary/Tagebuchdiagramme.cpp" "$S/diary/Tagebuchbericht.cpp" "$S/diary/Exportdialog.cpp" \
+    "$S/diary/Tagebuchmodul.cpp" -ts uebersicht_en.ts

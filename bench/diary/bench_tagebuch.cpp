@@ -1,11 +1,19 @@
 // The diary with ten years of days of 20 entries each (73,000 entries): opening the database at
-// start, opening a day, reading a month for the overview, exporting a year as CSV.
+// start, opening a day, reading a month for the overview, the month's overview (every day
+// evaluated, the averages, the weight projection), exporting a year as CSV (in memory, and into a
+// file as the export dialog writes it).
+#include "Koerperwerte.h"
+#include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Tagebuch.h"
+#include "Tagebuchbericht.h"
 #include "Tagebuchexport.h"
+#include "Tagebuchquellen.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -103,6 +111,36 @@ void jahrExportieren(benchmark::State& state) {
     }
 }
 
+// What the overview window computes for a month, from the owners.
+void monatsuebersicht(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    Lebensmittelbestand bestand;
+    bestand.setzen(datenbank->daten);
+    Koerperwerte koerper;
+    const Tagebuchquellen quellen{tagebuch, bestand, koerper};
+    const QDate von = erster.addDays(1800);
+    for (auto _ : state) {
+        const Uebersichtsrechnung::Uebersicht u = quellen.uebersicht(von, von.addDays(30));
+        if (u.durchschnitt.tage != 31)
+            state.SkipWithError("not 31 days");
+        benchmark::DoNotOptimize(quellen.gewichtsverlauf(u));
+    }
+}
+
+void jahrInDatei(benchmark::State& state) {
+    Tagebuch tagebuch(pfad);
+    tagebuch.oeffnen();
+    Lebensmittelbestand bestand;
+    bestand.setzen(datenbank->daten);
+    Koerperwerte koerper;
+    const Tagebuchquellen quellen{tagebuch, bestand, koerper};
+    const QString datei = QFileInfo(pfad).dir().filePath("jahr.csv");
+    for (auto _ : state)
+        if (Tagebuchbericht::csvSchreiben(datei, quellen, erster, erster.addDays(364), ';'))
+            state.SkipWithError("not written");
+}
+
 } // namespace
 
 BENCHMARK(oeffnen)->Unit(benchmark::kMillisecond);
@@ -110,6 +148,8 @@ BENCHMARK(tagOeffnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(monatLesen)->Unit(benchmark::kMillisecond);
 BENCHMARK(einfuegen)->Unit(benchmark::kMillisecond);
 BENCHMARK(jahrExportieren)->Unit(benchmark::kMillisecond);
+BENCHMARK(monatsuebersicht)->Unit(benchmark::kMillisecond);
+BENCHMARK(jahrInDatei)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;

@@ -91,6 +91,63 @@ private slots:
         }
         QVERIFY(!leser.next());
     }
+
+    // A name a spreadsheet would run as a formula is kept as text; the marks and the numbers
+    // (negative ones too) stay as they are.
+    void formelnAlsText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("gleich") << "=HYPERLINK(\"http://x\")"
+                                << "'=HYPERLINK(\"http://x\")";
+        QTest::newRow("plus") << "+49 Brot"
+                              << "'+49 Brot";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUMME(A1)"
+                            << "'@SUMME(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1";
+        QTest::newRow("wagenruecklauf") << "\r=1"
+                                        << "'\r=1";
+        QTest::newRow("mitten") << "Brot = gut"
+                                << "Brot = gut";
+        QTest::newRow("apostroph") << "'Brot"
+                                   << "'Brot";
+    }
+    void formelnAlsText() {
+        QFETCH(QString, name);
+        QFETCH(QString, feld);
+        Datenmodul d;
+        d.setkal(-5); // a value read in that is below zero stays a number
+        d.setuebergewicht(QStringLiteral("-"));
+        d.setdiabetes(QStringLiteral("+"));
+        const QList<Tagebucheintrag> eintrag = {
+            {1, QDate(2024, 3, 4), Mahlzeit::Fruehstueck, 0, "Schluessel", 100, {}}};
+        const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+        for (const bool bekannt : {true, false}) {
+            const QByteArray csv = Tagebuchexport::csv(
+                bekannt ? eintrag
+                        : QList<Tagebucheintrag>{{1,
+                                                  QDate(2024, 3, 4),
+                                                  Mahlzeit::Fruehstueck,
+                                                  0,
+                                                  name,
+                                                  100,
+                                                  {}}},
+                [&](const QString&) { return bekannt ? &d : nullptr; },
+                [&](const QString&) { return name; }, englisch);
+            CsvReader leser(csv);
+            leser.next();
+            const std::optional<CsvRecord> zeile = leser.next();
+            QVERIFY(zeile);
+            QCOMPARE(zeile->fields[2], feld);
+            if (bekannt) {
+                QCOMPARE(zeile->fields[4], QStringLiteral("-5"));
+                QCOMPARE(zeile->fields[4 + Datenmodul::AnzahlFelder], QStringLiteral("-"));
+                QCOMPARE(zeile->fields[5 + Datenmodul::AnzahlFelder], QStringLiteral("+"));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(Tagebuchexporttest)

@@ -4,7 +4,7 @@
 # Runs lupdate over the source folders and fails, naming them, when a text it finds has no
 # finished English translation in the committed tables.
 
-set(ordner app browser calculators food plan print views tools)
+set(ordner app browser calculators diary food plan print views tools)
 
 foreach(pflicht LUPDATE QUELLEN UEBERSETZUNGEN GEFUNDEN)
     if(NOT DEFINED ${pflicht})
