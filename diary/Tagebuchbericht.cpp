@@ -182,13 +182,14 @@ void tag(Seite& seite, const Tagebuchquellen& quellen, const Uebersichtsrechnung
     zeile(seite, QCoreApplication::translate("Tafelrat", "Summe"), {}, summen, {}, true);
     std::array<std::optional<int>, anzahlWerte> farben;
     for (int f = 0; f < anzahlWerte; ++f)
-        farben[size_t(f)] = tag.bewertung.anteile[size_t(f)].balken.farbcode;
+        farben[size_t(f)] =
+            Planbewertung::farbcodeVon(tag.bewertung.anteile[size_t(f)].balken.stufe);
     zeile(seite,
           QCoreApplication::translate("Tafelrat", "Anteil am Tagesbedarf (Energie: am Ziel)"), {},
           anteile([&](int f) { return tag.bewertung.anteile[size_t(f)].prozent; }), farben);
     zeile(seite,
           QCoreApplication::translate("Tafelrat", "Bewertung: %1 (%2 Punkte)")
-              .arg(gesichtsname(tag.bewertung.gesicht))
+              .arg(gesichtsname(gesichtsnummer(tag.bewertung.urteil)))
               .arg(tag.bewertung.punkte),
           {}, {});
     seite.weiter(zeilenhoehe);

@@ -84,7 +84,8 @@ void energieZeichnen(QPainter& painter, const QRectF& rahmen,
         const qreal hoehe = b.energie / oben * f.height();
         const QRectF balken(f.left() + i * breite + breite * 0.15, f.bottom() - hoehe, breite * 0.7,
                             hoehe);
-        const QColor farbe = farbeVonCode(b.anteile[Datenmodul::Kal].balken.farbcode);
+        const QColor farbe =
+            farbeVonCode(Planbewertung::farbcodeVon(b.anteile[Datenmodul::Kal].balken.stufe));
         painter.fillRect(balken, farbe.isValid() ? farbe.darker(130) : QColor(Qt::gray));
     }
     // The target.

@@ -210,9 +210,11 @@ void Uebersichtsfenster::gesichterSetzen() {
     for (qsizetype i = 0; i < tage.size(); ++i) {
         FaceView* gesicht = m_gesichter[i];
         gesicht->setObjectName(QStringLiteral("gesicht%1").arg(i + 1));
-        gesicht->entscheidung(tage[i].bewertung.leer ? 0 : tage[i].bewertung.gesicht);
-        gesicht->setToolTip(tage[i].bewertung.leer ? QString()
-                                                   : gesichtsname(tage[i].bewertung.gesicht));
+        gesicht->entscheidung(tage[i].bewertung.leer ? 0
+                                                     : gesichtsnummer(tage[i].bewertung.urteil));
+        gesicht->setToolTip(tage[i].bewertung.leer
+                                ? QString()
+                                : gesichtsname(gesichtsnummer(tage[i].bewertung.urteil)));
     }
 }
 

@@ -37,7 +37,7 @@ QVariant Uebersichtsmodell::wert(int zeile, int spalte) const {
     if (spalte == spalteEnergie)
         return b.energie;
     if (spalte == spalteGesicht)
-        return b.gesicht;
+        return gesichtsnummer(b.urteil);
     return b.anteile[size_t(spalte - ersteAnteilsspalte)].prozent;
 }
 
@@ -49,7 +49,7 @@ std::optional<int> Uebersichtsmodell::farbcode(int zeile, int spalte) const {
         return m_uebersicht.durchschnitt.tage > 0 ? m_uebersicht.durchschnitt.anteile[feld].farbcode
                                                   : std::nullopt;
     const Planbewertung::Ergebnis& b = m_uebersicht.tage[zeile].bewertung;
-    return b.leer ? std::nullopt : b.anteile[feld].balken.farbcode;
+    return b.leer ? std::nullopt : Planbewertung::farbcodeVon(b.anteile[feld].balken.stufe);
 }
 
 QVariant Uebersichtsmodell::data(const QModelIndex& index, int role) const {

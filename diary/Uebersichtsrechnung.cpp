@@ -9,15 +9,11 @@ namespace Uebersichtsrechnung {
 Planbewertung::Ergebnis tagBewerten(std::span<const Tagebucheintrag> eintraege,
                                     const Planbewertung::Nachschlagen& nachschlagen,
                                     int energieziel) {
-    std::vector<QString> namen;
-    std::vector<float> mengen;
-    namen.reserve(eintraege.size());
-    mengen.reserve(eintraege.size());
-    for (const Tagebucheintrag& e : eintraege) {
-        namen.push_back(e.lebensmittel);
-        mengen.push_back(e.menge);
-    }
-    return Planbewertung::bewerten(namen, mengen, nachschlagen, energieziel);
+    std::vector<Planeintrag> plan;
+    plan.reserve(eintraege.size());
+    for (const Tagebucheintrag& e : eintraege)
+        plan.push_back(Planeintrag{e.lebensmittel, e.menge});
+    return Planbewertung::bewerten(plan, nachschlagen, energieziel);
 }
 
 Uebersicht berechnen(QDate von, QDate bis, std::span<const Tagebucheintrag> eintraege,

@@ -159,7 +159,9 @@ void hervorheben(Kennzeichenzaehlung& z) {
 } // namespace
 
 std::optional<int> farbcode(Datenmodul::Feld feld, float prozent) {
-    return farbcode(farbklassen[size_t(feld)], prozent);
+    if (const auto s = stufe(farbklassen[size_t(feld)], prozent))
+        return balkenfarbcode(*s);
+    return std::nullopt;
 }
 
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,

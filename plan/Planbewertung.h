@@ -75,6 +75,10 @@ struct Ergebnis {
 // The colour code a share of the daily need (percent) gets for its field in the evaluation; none
 // where the percentage falls in no class (it is not a number).
 std::optional<int> farbcode(Datenmodul::Feld feld, float prozent);
+// A bar's level as its colour code.
+inline std::optional<int> farbcodeVon(std::optional<Wertungsstufe> stufe) {
+    return stufe ? std::optional<int>(balkenfarbcode(*stufe)) : std::nullopt;
+}
 
 // energieziel is the daily energy target in kcal.
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,

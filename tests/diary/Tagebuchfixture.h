@@ -111,9 +111,11 @@ struct Tagebuchfixture {
     }
     Planbewertung::Ergebnis bewertung(const std::vector<QString>& namen,
                                       const std::vector<float>& mengen) const {
+        std::vector<Planeintrag> plan;
+        for (size_t i = 0; i < namen.size(); ++i)
+            plan.push_back(Planeintrag{namen[i], mengen[i]});
         return Planbewertung::bewerten(
-            namen, mengen,
-            Planbewertung::nachschlagenIn(lebensmittel.datenbank(), lebensmittel.eigene()),
+            plan, [this](const QString& k) { return lebensmittel.lebensmittel(k); },
             koerper.ziel());
     }
 

@@ -105,14 +105,16 @@ private slots:
             for (int feld = 0; feld < Datenmodul::AnzahlFelder; ++feld) {
                 const int spalte = Uebersichtsmodell::ersteAnteilsspalte + feld;
                 QCOMPARE(wert(m, tag, spalte), e.anteile[size_t(feld)].prozent);
-                QCOMPARE(m->data(m->index(tag, spalte), Qt::BackgroundRole).value<QColor>(),
-                         farbeVonCode(e.anteile[size_t(feld)].balken.farbcode));
+                QCOMPARE(
+                    m->data(m->index(tag, spalte), Qt::BackgroundRole).value<QColor>(),
+                    farbeVonCode(Planbewertung::farbcodeVon(e.anteile[size_t(feld)].balken.stufe)));
                 anteile[size_t(feld)] += e.anteile[size_t(feld)].prozent;
             }
-            QCOMPARE(wert(m, tag, Uebersichtsmodell::spalteGesicht), float(e.gesicht));
+            QCOMPARE(wert(m, tag, Uebersichtsmodell::spalteGesicht),
+                     float(gesichtsnummer(e.urteil)));
             QCOMPARE(kind<FaceView>(fenster, QString("gesicht%1").arg(tag + 1).toLatin1())
                          ->entscheidungszahl(),
-                     e.gesicht);
+                     gesichtsnummer(e.urteil));
         }
         QCOMPARE(wert(m, 7, Uebersichtsmodell::spalteEnergie), summe / 3);
         for (int feld = 0; feld < Datenmodul::AnzahlFelder; ++feld) {

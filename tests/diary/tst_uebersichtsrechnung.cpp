@@ -88,7 +88,10 @@ private slots:
     void tageUndDurchschnitt() {
         const Lebensmittelverzeichnis v = lebensmittel();
         const Lebensmittelverzeichnis keine;
-        const auto nachschlagen = Planbewertung::nachschlagenIn(v, keine);
+        const auto nachschlagen = [&v](const QString& k) -> const Datenmodul* {
+            const auto it = v.constFind(k);
+            return it == v.constEnd() ? nullptr : &*it;
+        };
         const QDate montag(2024, 3, 4);
         // Out of order, one unknown food, one entry before and one after the week.
         const QList<Tagebucheintrag> eintraege = {
@@ -106,7 +109,10 @@ private slots:
             montag, montag.addDays(6), eintraege, nachschlagen, ziel);
         QCOMPARE(u.tage.size(), 7);
         const auto tagAllein = [&](std::vector<QString> namen, std::vector<float> mengen) {
-            return Planbewertung::bewerten(namen, mengen, nachschlagen, ziel);
+            std::vector<Planeintrag> plan;
+            for (size_t i = 0; i < namen.size(); ++i)
+                plan.push_back(Planeintrag{namen[i], mengen[i]});
+            return Planbewertung::bewerten(plan, nachschlagen, ziel);
         };
         const std::array<Planbewertung::Ergebnis, 3> erwartet = {
             tagAllein({"Brot", "Lachs"}, {120, 150}),
@@ -125,11 +131,11 @@ private slots:
             const Planbewertung::Ergebnis& e = erwartet[size_t(it - tageMitEintraegen.begin())];
             QVERIFY(!tag.bewertung.leer);
             QCOMPARE(tag.bewertung.energie, e.energie);
-            QCOMPARE(tag.bewertung.gesicht, e.gesicht);
+            QCOMPARE(tag.bewertung.urteil, e.urteil);
             QCOMPARE(tag.bewertung.punkte, e.punkte);
             for (size_t f = 0; f < e.anteile.size(); ++f) {
                 QCOMPARE(tag.bewertung.anteile[f].prozent, e.anteile[f].prozent);
-                QCOMPARE(tag.bewertung.anteile[f].balken.farbcode, e.anteile[f].balken.farbcode);
+                QCOMPARE(tag.bewertung.anteile[f].balken.stufe, e.anteile[f].balken.stufe);
             }
         }
 
@@ -155,16 +161,17 @@ private slots:
 
     void ohneEintraege() {
         const Lebensmittelverzeichnis keine;
-        const Uebersichtsrechnung::Uebersicht u =
-            Uebersichtsrechnung::berechnen(QDate(2024, 2, 1), QDate(2024, 2, 29), {},
-                                           Planbewertung::nachschlagenIn(keine, keine), 2000);
+        const Uebersichtsrechnung::Uebersicht u = Uebersichtsrechnung::berechnen(
+            QDate(2024, 2, 1), QDate(2024, 2, 29), {},
+            [](const QString&) -> const Datenmodul* { return nullptr; }, 2000);
         QCOMPARE(u.tage.size(), 29);
         QCOMPARE(u.durchschnitt.tage, 0);
         QCOMPARE(u.durchschnitt.energie, 0.0f);
         QVERIFY(!u.durchschnitt.anteile[0].farbcode);
         // A period the wrong way round has no days.
-        QVERIFY(Uebersichtsrechnung::berechnen(QDate(2024, 2, 2), QDate(2024, 2, 1), {},
-                                               Planbewertung::nachschlagenIn(keine, keine), 2000)
+        QVERIFY(Uebersichtsrechnung::berechnen(
+                    QDate(2024, 2, 2), QDate(2024, 2, 1), {},
+                    [](const QString&) -> const Datenmodul* { return nullptr; }, 2000)
                     .tage.isEmpty());
     }
 
