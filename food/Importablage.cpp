@@ -37,9 +37,25 @@ QString systemfehler(const QString& pfad) {
     return QStringLiteral("%1: %2").arg(pfad, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+Umbenennung& tauschen() {
+    static Umbenennung t;
+    return t;
+}
+Umbenennung& umbenennung() {
+    static Umbenennung u;
+    return u;
+}
+
+int systemTauschen(const char* von, const char* nach) {
+    return ::renameat2(AT_FDCWD, von, AT_FDCWD, nach, RENAME_EXCHANGE);
+}
+
 std::optional<QString> umbenennen(const QString& von, const QString& nach) {
-    if (std::rename(QFile::encodeName(ohneSchraegstrich(von)).constData(),
-                    QFile::encodeName(ohneSchraegstrich(nach)).constData()) != 0)
+    const QByteArray vonPfad = QFile::encodeName(ohneSchraegstrich(von));
+    const QByteArray nachPfad = QFile::encodeName(ohneSchraegstrich(nach));
+    const int ergebnis = umbenennung() ? umbenennung()(vonPfad.constData(), nachPfad.constData())
+                                       : std::rename(vonPfad.constData(), nachPfad.constData());
+    if (ergebnis != 0)
         return systemfehler(ohneSchraegstrich(nach));
     return std::nullopt;
 }
@@ -142,9 +158,9 @@ std::optional<QString> einsetzen(const Sperre&) {
     if (!vorhanden(ordner()))
         return umbenennen(neu(), ordner());
     // Both folders swap places in one step where the file system can do it.
-    if (::renameat2(AT_FDCWD, QFile::encodeName(ohneSchraegstrich(neu())).constData(), AT_FDCWD,
-                    QFile::encodeName(ohneSchraegstrich(ordner())).constData(),
-                    RENAME_EXCHANGE) == 0) {
+    const Umbenennung& tausch = tauschen() ? tauschen() : systemTauschen;
+    if (tausch(QFile::encodeName(ohneSchraegstrich(neu())).constData(),
+               QFile::encodeName(ohneSchraegstrich(ordner())).constData()) == 0) {
         QDir(neu()).removeRecursively();
         return std::nullopt;
     }
@@ -159,6 +175,11 @@ std::optional<QString> einsetzen(const Sperre&) {
     }
     QDir(alt()).removeRecursively();
     return std::nullopt;
+}
+
+void setUmbenennungForTesting(Umbenennung t, Umbenennung u) {
+    tauschen() = std::move(t);
+    umbenennung() = std::move(u);
 }
 
 std::optional<QString> entfernen(const Sperre&) {

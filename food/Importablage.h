@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Where an imported database lies: in the folder Import/ of the data folder, its food file with
@@ -46,6 +47,12 @@ void aufraeumen();
 // Puts the complete folder neu() in Import/'s place. Returns why it failed; Import/ is then as
 // before. Needs the lock.
 std::optional<QString> einsetzen(const Sperre& sperre);
+
+// How folders are renamed: the swap of two in one step (renameat2 with RENAME_EXCHANGE) and a
+// plain rename, each returning 0 or -1 with errno set. Tests put in ones that fail; none
+// restores the system's.
+using Umbenennung = std::function<int(const char* von, const char* nach)>;
+void setUmbenennungForTesting(Umbenennung tauschen, Umbenennung umbenennen);
 
 // Removes Import/, so that the next start uses the built-in database. Needs the lock.
 std::optional<QString> entfernen(const Sperre& sperre);

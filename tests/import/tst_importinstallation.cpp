@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
@@ -117,6 +119,43 @@ private slots:
         QCOMPARE(inhalt(datenbank), alteDatenbank);
         QCOMPARE(inhalt(namen), alteNamen);
         QCOMPARE(dateienImOrdner(), alteDateien);
+    }
+
+    // Where the file system cannot swap two folders in one step, the switch takes two renames:
+    // the earlier import is put aside, the new one takes its place. When the second fails, the
+    // earlier import is back at once, not only at the next start.
+    void zweiSchritteOhneTausch_data() {
+        QTest::addColumn<bool>("zweiterFehlschlag");
+        QTest::newRow("both renames succeed") << false;
+        QTest::newRow("the second fails") << true;
+    }
+    void zweiSchritteOhneTausch() {
+        QFETCH(bool, zweiterFehlschlag);
+        QCOMPARE(Importinstallation::einrichten(vorher, vorherEnglisch), std::nullopt);
+        const QByteArray alteDatenbank = inhalt(Datenordner::importierteDatenbank());
+        int umbenennungen = 0;
+        Importablage::setUmbenennungForTesting(
+            [](const char*, const char*) {
+                errno = EINVAL;
+                return -1;
+            },
+            [&](const char* von, const char* nach) {
+                if (++umbenennungen == 2 && zweiterFehlschlag) {
+                    errno = EIO;
+                    return -1;
+                }
+                return std::rename(von, nach);
+            });
+        const auto grund =
+            Importinstallation::einrichten(foods({u"Kiwi"_s}), {{u"Kiwi"_s, u"Kiwi fruit"_s}});
+        Importablage::setUmbenennungForTesting({}, {});
+        QVERIFY(umbenennungen >= 2);
+        QCOMPARE(grund.has_value(), zweiterFehlschlag);
+        QCOMPARE(Lebensmittelspeicher::datenbankLaden().daten.keys(),
+                 zweiterFehlschlag ? vorher.keys() : QStringList{u"Kiwi"_s});
+        if (zweiterFehlschlag)
+            QCOMPARE(inhalt(Datenordner::importierteDatenbank()), alteDatenbank);
+        QVERIFY(!dateienImOrdner().contains(u"Import.alt"_s));
     }
 
     // What an import or a removal cut short leaves is cleared at start and before an import;
