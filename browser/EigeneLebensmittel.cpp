@@ -93,8 +93,8 @@ std::optional<Datenmodul> gueltig(const Eigeneingabe::Ergebnis& e, const Formula
         const int antwort = Meldung::zeigen(
             felder.fenster, {QMessageBox::Question,
                              QCoreApplication::translate(
-                                 "Tafelrat", "Der Wert im Feld „%1“ ist mehr, als 100 g eines "
-                                             "Lebensmittels haben können.")
+                                 "Tafelrat", "Der Wert im Feld „%1“ ist größer, als ihn 100 g "
+                                             "eines Lebensmittels haben können.")
                                  .arg(felder.titel[u->feld]),
                              QCoreApplication::translate("Tafelrat", "Trotzdem sichern?"),
                              {QCoreApplication::translate("Tafelrat", "Sichern"),

@@ -1,7 +1,6 @@
 // The own-food editor as a user meets it: entering a food in the input sheet, correcting the
 // display in the save box, deleting, and what the list, the file and the plan then hold.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -10,6 +9,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Testsprache.h"
@@ -225,7 +225,8 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f().einfenster->isVisible()); // stays open for the next food
 
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
@@ -254,7 +255,8 @@ private slots:
         m_c = nullptr;
         m_programm.reset();
         starten();
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
         QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
     }
 
@@ -264,7 +266,8 @@ private slots:
         tippen("EingabeFensterproteinfeld", "12.5");
         knopf("uebernehmenknopf");
         QVERIFY(m_meldungen.isEmpty());
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].kal(), 80.5f);
         QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
     }
@@ -300,7 +303,8 @@ private slots:
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
@@ -342,7 +346,8 @@ private slots:
         Tastatur::druecken(feld("EingabeFensterfeldB"));
         QTest::keyClicks(QApplication::focusWidget(), "70");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
 
@@ -389,7 +394,8 @@ private slots:
         QCOMPARE(m_plan.gesichert.size(), 1);
         vergleichen(m_plan.gesichert[0], browser);
         vergleichen(dateiinhalt()["Apfelkuchen"], browser);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
 
         knopf("sichernBoxknopf");
         QVERIFY(!f().sichernBox->isVisible());
@@ -421,7 +427,8 @@ private slots:
         // A database name saved from the display becomes an own food beside it.
         tippen("kafeld", "150");
         knopf("sichernknopf");
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
         QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
@@ -438,7 +445,8 @@ private slots:
             jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
                       "Do you really want to delete this food of your own for good?"));
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
 
@@ -466,9 +474,67 @@ private slots:
                  jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
                            "Please first choose one of your own foods to delete."));
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QCOMPARE(m_programm->lebensmittel().datenbank().size(), 3);
     }
+    // What a user types into the sheet: a point is a decimal mark, a value no food can have is
+    // asked about before it is saved, a name with a control character is refused, a key that
+    // is no mark changes no mark box.
+    void typedInputIsReadByOneRule_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("protein");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("fragen");
+        QTest::addColumn<bool>("gesichert");
+        QTest::addColumn<float>("gespeichert");
+        QTest::newRow("point as decimal mark") << "Brei"
+                                               << "0.125" << 0 << 0 << true << 0.125f;
+        QTest::newRow("no thousands separator") << "Brei"
+                                                << "1.000" << 0 << 0 << true << 1.f;
+        QTest::newRow("impossible, saved anyway") << "Brei"
+                                                  << "150" << 0 << 1 << true << 150.f;
+        QTest::newRow("impossible, cancelled") << "Brei"
+                                               << "150" << 1 << 1 << false << 0.f;
+        QTest::newRow("negative") << "Brei"
+                                  << "-5" << 0 << 1 << false << 0.f;
+        QTest::newRow("control character") << "Br\u202Eei"
+                                           << "5" << 0 << 1 << false << 0.f;
+        QTest::newRow("too long") << QString(201, u'x') << "5" << 0 << 1 << false << 0.f;
+    }
+    void typedInputIsReadByOneRule() {
+        QFETCH(QString, name);
+        QFETCH(QString, protein);
+        QFETCH(int, antwort);
+        QFETCH(int, fragen);
+        QFETCH(bool, gesichert);
+        QFETCH(float, gespeichert);
+        m_antwort = antwort;
+        m_c->Fenster();
+        // Pasted: a right-to-left override cannot be typed.
+        feld("EingabeFensterfeldA")->setText(name);
+        tippen("EingabeFensterfeldB", "100");
+        tippen("EingabeFensterproteinfeld", protein);
+        knopf("uebernehmenknopf");
+        QCOMPARE(m_meldungen.size(), fragen);
+        QCOMPARE(dateiinhalt().contains(name), gesichert);
+        if (gesichert)
+            QCOMPARE(dateiinhalt()[name].protein(), gespeichert);
+    }
+
+    void aRefusedKeyChangesNoMark() {
+        m_c->Fenster();
+        auto* box = feld<QComboBox>("EingabeFensteruebergewicht");
+        box->setFocus();
+        QTest::keyClicks(box, "x");
+        QCOMPARE(box->currentText(), QString());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->currentText(), QString());
+        tippen("EingabeFensterfeldA", "Brei");
+        knopf("uebernehmenknopf");
+        QCOMPARE(dateiinhalt()["Brei"].uebergewicht().value_or(QString()), QString());
+    }
+
     void withThePlanOpenThePlanAndTheFilesFollowTheFoods() {
         klicken(1, 0); // Apfelkuchen
         werkzeug("export");
@@ -480,7 +546,8 @@ private slots:
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(*m_programm->lebensmittel().eigenes("Quark"), m_programm->lebensmittel().eigene()["Quark"]);
+        vergleichen(*m_programm->lebensmittel().eigenes("Quark"),
+                    m_programm->lebensmittel().eigene()["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.

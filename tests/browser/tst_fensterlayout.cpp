@@ -1,12 +1,12 @@
 // The main window's layout at the sizes users' screens give it: everything visible, nothing cut
 // or squeezed, and the energy split's circles whole and round however the window is shaped.
 #include "AppController.h"
-#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Lebensmitteltabelle.h"
 #include "Meldung.h"
 #include "Naehrstofftorten.h"
 #include "NahrstoffraumView.h"
+#include "Programm.h"
 #include "Testsprache.h"
 
 #include <QAbstractButton>
@@ -51,8 +51,10 @@ private slots:
         f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
     }
-    void cleanup() { m_c = nullptr;
-        m_programm.reset(); }
+    void cleanup() {
+        m_c = nullptr;
+        m_programm.reset();
+    }
 
     void opensWithinTheScreen_data() {
         QTest::addColumn<QRect>("verfuegbar");

@@ -2,13 +2,13 @@
 // or typing the amount, and what the display then shows. Runs on a small database of its own, in
 // German and in English (Testsprache.h), where most foods are shown under English names.
 #include "AppController.h"
-#include "Programm.h"
 #include "CustomProgressIndicator.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
+#include "Programm.h"
 #include "Testlebensmittel.h"
 #include "Testsprache.h"
 #include "WertungView.h"
@@ -208,7 +208,8 @@ private slots:
     void typingSearchesClickingAHitShowsItAtTheChosenAmount() {
         suchen(jeSprache("APFEL", "APPLE"));
         QCOMPARE(suchspalte(), (QStringList{"-", kuchen, n("Apfel"), n("Apfelsaft")}));
-        QCOMPARE(m_c->suchtreffer().alleSchluessel(), (QStringList{"-", kuchen, "Apfel", "Apfelsaft"}));
+        QCOMPARE(m_c->suchtreffer().alleSchluessel(),
+                 (QStringList{"-", kuchen, "Apfel", "Apfelsaft"}));
         QCOMPARE(text("feldA"), n("Apfel")); // back at the first food
 
         klicken(2, 1); // the own food
@@ -317,6 +318,41 @@ private slots:
                 QCOMPARE(zeilen[4].left(1), QStringLiteral("?"));
             }
         }
+    }
+
+    // A ratio of exactly 0,5 makes no colour call: the bar keeps what the food before left,
+    // whichever way the foods are loaded.
+    void aRatioOfExactlyHalfKeepsTheColourBefore() {
+        Datenmodul salzig;
+        salzig.setName(QStringLiteral("Salzgebaeck"));
+        salzig.setna(800);
+        salzig.setka(200);
+        Datenmodul haelfte;
+        haelfte.setName(QStringLiteral("Zwiebelkuchen"));
+        haelfte.setna(100);
+        haelfte.setka(200);
+        QCOMPARE(m_programm->lebensmittel().eigenesSichern(salzig), std::nullopt);
+        QCOMPARE(m_programm->lebensmittel().eigenesSichern(haelfte), std::nullopt);
+        // After the one own food of the fixture.
+        auto* kana = f().findChild<WertungView*>(QStringLiteral("kanaview"));
+        klicken(1, 1); // Salzgebaeck: 4,0, red
+        QCOMPARE(kana->farbcode(), 1);
+        klicken(1, 2); // Zwiebelkuchen: exactly 0,5
+        QCOMPARE(text("kanafeld"),
+                 Testsprache::englisch() ? QStringLiteral("0.50") : QStringLiteral("0,50"));
+        QCOMPARE(kana->farbcode(), 1);
+        klicken(0, 3); // Milch, 0,3: green
+        QCOMPARE(kana->farbcode(), 3);
+        klicken(1, 2);
+        QCOMPARE(kana->farbcode(), 3);
+        // From a search hit too: typing shows the first food (no sodium, green) while not every
+        // food holds the text, and the hit keeps that colour.
+        klicken(1, 1);
+        suchen(QStringLiteral("Zwiebel"));
+        QCOMPARE(kana->farbcode(), 3);
+        klicken(2, 1);
+        QCOMPARE(text("feldA"), QStringLiteral("Zwiebelkuchen"));
+        QCOMPARE(kana->farbcode(), 3);
     }
 
     void energyAndItsSplit() {

@@ -2,7 +2,6 @@
 // table, or handed over from the toolbar. Runs on a small imported database with English
 // names, in German and in English, where a food's key and its shown name differ.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -12,6 +11,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Testsprache.h"
 #include "Werkzeugleiste.h"
 #include "Ziehenundablegen.h"

@@ -1,12 +1,12 @@
 // Start-up and the main window, as a user meets them.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 #include "Meldung.h"
+#include "Programm.h"
 #include "Testsprache.h"
 
 #include <QApplication>
@@ -18,10 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -60,10 +60,13 @@ private slots:
         AppController& c = programm_c.browser();
         Hauptfenster& f = *c.fenster();
         QVERIFY(!programm_c.lebensmittel().datenbankliste().schluessel.isEmpty());
-        QCOMPARE(f.LManzahl->text(), QLocale().toString(programm_c.lebensmittel().datenbank().size()));
-        QCOMPARE(f.Tabelle->model()->rowCount(), programm_c.lebensmittel().datenbankliste().schluessel.size());
+        QCOMPARE(f.LManzahl->text(),
+                 QLocale().toString(programm_c.lebensmittel().datenbank().size()));
+        QCOMPARE(f.Tabelle->model()->rowCount(),
+                 programm_c.lebensmittel().datenbankliste().schluessel.size());
         QCOMPARE(f.Tabelle->selectionModel()->selectedRows().value(0).row(), 0);
-        QCOMPARE(f.feldA->text(), lokalisiert(programm_c.lebensmittel().datenbankliste().schluessel.front()));
+        QCOMPARE(f.feldA->text(),
+                 lokalisiert(programm_c.lebensmittel().datenbankliste().schluessel.front()));
         QCOMPARE(f.DatenAnsicht->currentWidget()->objectName(), QStringLiteral("eins"));
         QVERIFY(f.direkteuebernahme->isChecked());
         QCOMPARE(c.aktiveListe(), 0);
@@ -158,7 +161,8 @@ private slots:
             QCOMPARE(programm_c.lebensmittel().eigenesSichern(d), std::nullopt);
         }
         Programm programm_neu;
-        QCOMPARE(programm_neu.lebensmittel().eigeneliste(), QStringList{QStringLiteral("Omas Kuchen")});
+        QCOMPARE(programm_neu.lebensmittel().eigeneliste(),
+                 QStringList{QStringLiteral("Omas Kuchen")});
         QCOMPARE(programm_neu.lebensmittel().eigene()[QStringLiteral("Omas Kuchen")].kal(), 410.0f);
         QVERIFY(m_meldungen.isEmpty());
     }

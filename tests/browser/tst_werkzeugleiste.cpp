@@ -1,9 +1,9 @@
 // The main window's toolbar: its items at first start, the customisation dialog, and the
 // arrangement the user chose coming back at the next start.
 #include "AppController.h"
-#include "Programm.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
+#include "Programm.h"
 #include "Tastatur.h"
 #include "Testsprache.h"
 #include "Toolbaranpassung.h"
@@ -153,7 +153,8 @@ private slots:
             QCOMPARE(kennungen(c.werkzeugleiste()->actions()), erwartet);
             c.fenster()->show();
             QTest::mouseClick(anpassungOeffnen(c)->standard, Qt::LeftButton);
-            QCOMPARE(c.werkzeugleiste()->anordnung(), Werkzeugleiste::toolbarDefaultItemIdentifiers());
+            QCOMPARE(c.werkzeugleiste()->anordnung(),
+                     Werkzeugleiste::toolbarDefaultItemIdentifiers());
         }
         Programm programm_c;
         AppController& c = programm_c.browser();
@@ -219,7 +220,8 @@ private slots:
         Werkzeugleiste::anordnungSpeichern({"sport", "gibtsnicht", "plan1"});
         Programm programm_c;
         AppController& c = programm_c.browser();
-        QCOMPARE(kennungen(c.werkzeugleiste()->actions()), (QStringList{"sport", "gibtsnicht", "plan1"}));
+        QCOMPARE(kennungen(c.werkzeugleiste()->actions()),
+                 (QStringList{"sport", "gibtsnicht", "plan1"}));
         const QAction* sport = c.werkzeugleiste()->findChild<QAction*>("sport");
         QCOMPARE(sport->text(), QStringLiteral("Sport"));
         QVERIFY(!sport->icon().isNull());
