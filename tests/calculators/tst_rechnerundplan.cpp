@@ -67,6 +67,9 @@ private slots:
         QCOMPARE(plantext(plan, "gesamtkal"), QStringLiteral("94,7"));
         QCOMPARE(plantext(plan, "Kalorienbedarf"), QStringLiteral("2.112"));
         QCOMPARE(plantext(plan, "BMI"), QStringLiteral("24,69"));
+        // A week of 2112 kcal need against 2000 eaten: 112 × 7 / 7000 kg fewer.
+        QCOMPARE(plantext(plan, "Tage"), QStringLiteral("7"));
+        QCOMPARE(plantext(plan, "Gewichtsverlust"), QStringLiteral("-0,11"));
 
         Rechnerfenster& f = *rechner.fenster();
         rechner.zeigen();
@@ -80,11 +83,11 @@ private slots:
         QCOMPARE(f.resultatkal->text(), QStringLiteral("2376"));
         QCOMPARE(f.kalfaceview->entscheidungszahl(), 1);
 
-        if (programm.koerper.angaben().gewicht != 90.0f)
-            QSKIP("The calculators do not set the body values' owner yet.");
+        // The plan follows at once, every number from the values it shows.
         QCOMPARE(plantext(plan, "gesamtkal"), QStringLiteral("84,2")); // 2000 of 2376
         QCOMPARE(plantext(plan, "Kalorienbedarf"), QStringLiteral("2.376"));
         QCOMPARE(plantext(plan, "BMI"), QStringLiteral("27,78"));
+        QCOMPARE(plantext(plan, "Gewichtsverlust"), QStringLiteral("-0,38")); // 376 × 7 / 7000
 
         // With the reduction the plan measures against the reduced target, its need stays.
         QTest::mouseClick(f.gewichtredu, Qt::LeftButton);
