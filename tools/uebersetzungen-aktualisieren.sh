@@ -25,3 +25,4 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/diary" -ts tagebuch_en.ts
 "${LU[@]}" "$S/food/portionen" -ts portionen_en.ts
 "${LU[@]}" "$S/food/rezept" -ts rezept_en.ts
+"${LU[@]}" "$S/recipes" -ts rezepte_en.ts
