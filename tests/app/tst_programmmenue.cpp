@@ -3,7 +3,6 @@
 // and in English (Testsprache.h).
 #include "AnthroController.h"
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Hilfefenster.h"
@@ -12,8 +11,10 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
+#include "Rezeptbefehle.h"
 #include "Tastatur.h"
 #include "Testsprache.h"
 
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -122,6 +124,39 @@ private slots:
                  qPrintable(Tastatur::doppelteKuerzel(c.fenster()).join(" | ")));
     }
 
+    void recipesFromThePlanWindowsSelection() {
+        Programm programm_c;
+        auto* bearbeiten =
+            programm_c.browser().fenster()->findChild<QMenu*>(QStringLiteral("bearbeitenmenue"));
+        Rezeptbefehle& befehle = programm_c.rezeptbefehle();
+        QAction* alsRezept = befehle.alsRezeptSpeichernAktion();
+        QVERIFY(bearbeiten->actions().contains(alsRezept));
+        QVERIFY(bearbeiten->actions().contains(befehle.rezeptOeffnenAktion()));
+        QVERIFY(bearbeiten->actions().contains(befehle.portionFestlegenAktion()));
+
+        const QStringList& schluessel = programm_c.lebensmittel().datenbankliste().schluessel;
+        programm_c.tagesplan().hinzufuegen(schluessel[0], 60);
+        programm_c.tagesplan().hinzufuegen(schluessel[1], 200);
+        programm_c.planmodul().showWindow();
+        auto* tabelle = programm_c.planmodul().planfenster()->PlanTabelle;
+        const auto zutaten = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("rezeptdialog") && w->isVisible()) {
+                    const int zeilen =
+                        w->findChild<QTableWidget*>(QStringLiteral("rezeptzutaten"))->rowCount();
+                    w->close();
+                    return zeilen;
+                }
+            return -1;
+        };
+        tabelle->clearSelection();
+        alsRezept->trigger();
+        QCOMPARE(zutaten(), 2);
+        tabelle->selectRow(1);
+        alsRezept->trigger();
+        QCOMPARE(zutaten(), 1);
+    }
+
     void everyCommandHasItsShortcut() {
         Programm programm_c;
         AppController& c = programm_c.browser();
@@ -211,7 +246,8 @@ private slots:
             menue.importieren(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
             QCOMPARE(m_meldungen.size(), 1);
             QVERIFY(QFile::exists(Datenordner::importierteDatenbank()));
-            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(), eingebaut); // takes effect at the next start
+            QCOMPARE(programm_c.lebensmittel().datenbankliste().schluessel.size(),
+                     eingebaut); // takes effect at the next start
             QVERIFY(aktion(c, "eingebauteDatenbank")->isEnabled());
         }
         const int importiert = Programm().lebensmittel().datenbankliste().schluessel.size();
