@@ -10,10 +10,14 @@
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
 #include "Reste.h"
+#include "Rezeptbefehle.h"
+#include "Rezeptbuch.h"
 #include "Tagebuchmodul.h"
 
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QSettings>
+#include <QTableView>
 
 Programm::Programm(QObject* parent) : QObject(parent) {
     Reste::entfernen();
@@ -42,6 +46,7 @@ Programm::Programm(QObject* parent) : QObject(parent) {
     connect(m_browser.get(), &AppController::planfensterGewuenscht, m_planmodul.get(),
             &Planmodul::showWindow);
     connect(m_planmodul.get(), &Planmodul::druckenAngefordert, this, &Programm::drucken);
+    rezepteEinrichten();
 }
 
 Programm::~Programm() = default;
@@ -54,4 +59,28 @@ void Programm::drucken() {
     Planfenster* fenster = m_planmodul->planfenster();
     Plandruck::druckenentscheidung(
         druckplan(m_tagesplan, m_lebensmittel, m_koerperwerte, fenster->boxinhalt), fenster);
+}
+
+void Programm::rezepteEinrichten() {
+    m_rezeptbuch = std::make_unique<Rezeptbuch>(m_tagebuch, m_lebensmittel);
+    m_rezeptbefehle = std::make_unique<Rezeptbefehle>(*m_rezeptbuch, m_tagebuch, m_lebensmittel,
+                                                      m_tagesplan, m_browser->fenster());
+    m_rezeptbefehle->setPlanauswahl([this] { return planauswahl(); });
+    m_rezeptbefehle->setAngezeigtesLebensmittel(
+        [this] { return m_browser->angezeigterSchluessel(); });
+    m_menue->rezepteEinhaengen({m_rezeptbefehle->alsRezeptSpeichernAktion(),
+                                m_rezeptbefehle->rezeptOeffnenAktion(),
+                                m_rezeptbefehle->portionFestlegenAktion()});
+}
+
+QList<int> Programm::planauswahl() const {
+    QList<int> zeilen;
+    const Planfenster* fenster = m_planmodul->planfenster();
+    const auto* tabelle =
+        fenster ? fenster->findChild<QTableView*>(QStringLiteral("PlanTabelle")) : nullptr;
+    if (!tabelle || !tabelle->selectionModel())
+        return zeilen;
+    for (const QModelIndex& zeile : tabelle->selectionModel()->selectedRows())
+        zeilen << zeile.row();
+    return zeilen;
 }

@@ -15,6 +15,8 @@ class AppController;
 class Planmodul;
 class Programmmenue;
 class Tagebuchmodul;
+class Rezeptbefehle;
+class Rezeptbuch;
 
 // The program's pieces, made once and wired together: the owners of the foods, the body values
 // and the day's plan, and the windows that show them. Tests make one as the program does.
@@ -36,9 +38,14 @@ public:
     Programmmenue& menue() { return *m_menue; }
     Planmodul& planmodul() { return *m_planmodul; }
     AnthroController& rechner() { return *m_rechner; }
+    Rezeptbuch& rezeptbuch() { return *m_rezeptbuch; }
+    Rezeptbefehle& rezeptbefehle() { return *m_rezeptbefehle; }
 
 private:
     void drucken();
+    void rezepteEinrichten();
+    // The rows of the plan window's table that are selected; none while it is not made.
+    QList<int> planauswahl() const;
 
     Lebensmittelbestand m_lebensmittel;
     Koerperwerte m_koerperwerte;
@@ -49,4 +56,6 @@ private:
     std::unique_ptr<Planmodul> m_planmodul;
     std::unique_ptr<AnthroController> m_rechner;
     std::unique_ptr<Tagebuchmodul> m_tagebuchmodul;
+    std::unique_ptr<Rezeptbuch> m_rezeptbuch;
+    std::unique_ptr<Rezeptbefehle> m_rezeptbefehle;
 };

@@ -249,6 +249,13 @@ void Programmmenue::hilfe() {
     hilfefenster().anfangZeigen();
 }
 
+void Programmmenue::rezepteEinhaengen(const QList<QAction*>& befehle) {
+    QMenu* bearbeiten =
+        m_controller.fenster()->findChild<QMenu*>(QStringLiteral("bearbeitenmenue"));
+    bearbeiten->addSeparator();
+    bearbeiten->addActions(befehle);
+}
+
 void Programmmenue::kennzeichenlegende() {
     hilfefenster().kennzeichenZeigen();
 }

@@ -26,6 +26,8 @@ public:
     void handbuchZeigen();
     void hilfe();
     void kennzeichenlegende();
+    // Puts the recipes' and portions' commands at the end of "Bearbeiten".
+    void rezepteEinhaengen(const QList<QAction*>& befehle);
 
     // The folder the import's file dialog opens in: the one last used, else the home folder.
     static QString importordner();

@@ -29,3 +29,4 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/diary/Zeitraum.cpp" "$S/diary/Uebersichtsmodell.cpp" "$S/diary/Uebersichtsfenster.cpp" \
     "$S/diary/Tagebuchdiagramme.cpp" "$S/diary/Tagebuchbericht.cpp" "$S/diary/Exportdialog.cpp" \
     "$S/diary/Tagebuchmodul.cpp" -ts uebersicht_en.ts
+"${LU[@]}" "$S/recipes" -ts rezepte_en.ts

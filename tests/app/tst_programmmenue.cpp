@@ -15,6 +15,7 @@
 #include "Programm.h"
 #include "Programmmenue.h"
 #include "Rechnermenue.h"
+#include "Rezeptbefehle.h"
 #include "Tastatur.h"
 #include "Testsprache.h"
 
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -122,6 +124,39 @@ private slots:
         c.fenster()->sichernBoxknopf->click();
         QVERIFY2(Tastatur::doppelteKuerzel(c.fenster()).isEmpty(),
                  qPrintable(Tastatur::doppelteKuerzel(c.fenster()).join(" | ")));
+    }
+
+    void recipesFromThePlanWindowsSelection() {
+        Programm programm_c;
+        auto* bearbeiten =
+            programm_c.browser().fenster()->findChild<QMenu*>(QStringLiteral("bearbeitenmenue"));
+        Rezeptbefehle& befehle = programm_c.rezeptbefehle();
+        QAction* alsRezept = befehle.alsRezeptSpeichernAktion();
+        QVERIFY(bearbeiten->actions().contains(alsRezept));
+        QVERIFY(bearbeiten->actions().contains(befehle.rezeptOeffnenAktion()));
+        QVERIFY(bearbeiten->actions().contains(befehle.portionFestlegenAktion()));
+
+        const QStringList& schluessel = programm_c.lebensmittel().datenbankliste().schluessel;
+        programm_c.tagesplan().hinzufuegen(schluessel[0], 60);
+        programm_c.tagesplan().hinzufuegen(schluessel[1], 200);
+        programm_c.planmodul().showWindow();
+        auto* tabelle = programm_c.planmodul().planfenster()->PlanTabelle;
+        const auto zutaten = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("rezeptdialog") && w->isVisible()) {
+                    const int zeilen =
+                        w->findChild<QTableWidget*>(QStringLiteral("rezeptzutaten"))->rowCount();
+                    w->close();
+                    return zeilen;
+                }
+            return -1;
+        };
+        tabelle->clearSelection();
+        alsRezept->trigger();
+        QCOMPARE(zutaten(), 2);
+        tabelle->selectRow(1);
+        alsRezept->trigger();
+        QCOMPARE(zutaten(), 1);
     }
 
     void everyCommandHasItsShortcut() {
