@@ -52,10 +52,6 @@
         <translation>Nothing was saved.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld „%1“ ist mehr, als 100 g eines Lebensmittels haben können.</source>
-        <translation>The value in the field “%1” is more than 100 g of a food can have.</translation>
-    </message>
-    <message>
         <source>Trotzdem sichern?</source>
         <translation>Save anyway?</translation>
     </message>
@@ -66,6 +62,10 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Wert im Feld „%1“ ist größer, als ihn 100 g eines Lebensmittels haben können.</source>
+        <translation>The value in the field “%1” is larger than 100 g of any food can have.</translation>
     </message>
 </context>
 </TS>
