@@ -8,16 +8,9 @@
 // lowered by one fifth for a moderate weight reduction.
 namespace Energiebedarf {
 
-// Factors of the radio cells by tag; another tag gives none and the caller keeps its own.
-// Sex: 0 man 1.2, 1 woman 1.0. Work: 0 light 1.1, 1 medium 1.3, 2 heavy 1.5.
+// The factor of each sex; the work factors are in Koerperrechnung.
 inline constexpr float mann = 1.2f;
 inline constexpr float frau = 1.0f;
-std::optional<float> geschlechtsfaktor(int tag);
-std::optional<float> arbeitsfaktor(int tag);
-
-// "Mann" for a factor above 1, else "Frau". Never translated: the alcohol limits are chosen by
-// this text.
-QString geschlechtstext(float geschlechtsfaktor);
 
 struct Eingaben {
     float gewichtKg = 0;

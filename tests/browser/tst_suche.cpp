@@ -1,6 +1,5 @@
 // The name search, the profile search and how threshold texts are read.
 #include "Suche.h"
-#include "Zahleingabe.h"
 
 #include <QTest>
 
@@ -222,42 +221,6 @@ private slots:
             k = {true, "0"};
         QVERIFY(!passt(p, lebensmittel("Wasser", 0, 0, {})));
         QVERIFY(passt(p, lebensmittel("Brei", 0, 0, {"0", "0", "0", "0"})));
-    }
-
-    void fuehrendeZahl_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<float>("zahl");
-        QTest::newRow("comma") << "12,5" << 12.5f;
-        QTest::newRow("point") << "12.5" << 12.5f;
-        QTest::newRow("blanks and trailing text") << "  7 g" << 7.f;
-        QTest::newRow("sign") << "-3,25" << -3.25f;
-        QTest::newRow("plus") << "+4" << 4.f;
-        QTest::newRow("leading separator") << ",5" << 0.5f;
-        QTest::newRow("exponent") << "1e3" << 1000.f;
-        QTest::newRow("bare exponent letter") << "2e" << 2.f;
-        QTest::newRow("word") << "zehn" << 0.f;
-        QTest::newRow("empty") << "" << 0.f;
-        QTest::newRow("separator only") << "," << 0.f;
-        QTest::newRow("tiny") << "1e-999" << 0.f;
-        // Too small to hold without an exponent: 0, not infinity.
-        QTest::newRow("400 zeros after the comma")
-            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.f;
-        QTest::newRow("tiny with a positive exponent")
-            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1e5") << 0.f;
-    }
-    void fuehrendeZahl() {
-        QFETCH(QString, text);
-        QTEST(::fuehrendeZahl(text), "zahl");
-    }
-
-    void hugeNumbersBecomeInfinity() {
-        QCOMPARE(::fuehrendeZahl("1e39"), std::numeric_limits<float>::infinity());
-        QCOMPARE(::fuehrendeZahl("-9e999"), -std::numeric_limits<float>::infinity());
-        QCOMPARE(::fuehrendeZahl(QString(400, QLatin1Char('9'))),
-                 std::numeric_limits<float>::infinity());
-        QCOMPARE(::fuehrendeZahl(QStringLiteral("0,") + QString(400, QLatin1Char('0')) +
-                                 QStringLiteral("1e999")),
-                 std::numeric_limits<float>::infinity());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Alkohol.h"
 #include "Energiebedarf.h"
 #include "Koerpermasse.h"
+#include "Koerperwerte.h"
 #include "Sport.h"
 
 Q_DECLARE_METATYPE(Geschlecht)
@@ -147,8 +148,8 @@ private slots:
         QFETCH(int, sportkal);
         QFETCH(int, stunden);
         Energiebedarf::Eingaben e{gewicht,
-                                  *Energiebedarf::arbeitsfaktor(arbeit),
-                                  *Energiebedarf::geschlechtsfaktor(geschlecht),
+                                  Koerperrechnung::arbeitsfaktor(Arbeit(arbeit)),
+                                  Koerperrechnung::geschlechtsfaktor(Geschlecht(geschlecht)),
                                   sportkal,
                                   stunden,
                                   false};
@@ -182,17 +183,12 @@ private slots:
         QTEST(Energiebedarf::gesicht(kal), "gesicht");
     }
 
-    void faktorenNachZelle() {
-        QCOMPARE(Energiebedarf::geschlechtsfaktor(0).value_or(0), 1.2f);
-        QCOMPARE(Energiebedarf::geschlechtsfaktor(1).value_or(0), 1.0f);
-        QVERIFY(!Energiebedarf::geschlechtsfaktor(2));
-        QCOMPARE(Energiebedarf::arbeitsfaktor(0).value_or(0), 1.1f);
-        QCOMPARE(Energiebedarf::arbeitsfaktor(1).value_or(0), 1.3f);
-        QCOMPARE(Energiebedarf::arbeitsfaktor(2).value_or(0), 1.5f);
-        QVERIFY(!Energiebedarf::arbeitsfaktor(3));
-        QVERIFY(!Energiebedarf::arbeitsfaktor(-1));
-        QCOMPARE(Energiebedarf::geschlechtstext(1.2f), QStringLiteral("Mann"));
-        QCOMPARE(Energiebedarf::geschlechtstext(1.0f), QStringLiteral("Frau"));
+    void faktoren() {
+        QCOMPARE(Koerperrechnung::geschlechtsfaktor(Geschlecht::Mann), 1.2f);
+        QCOMPARE(Koerperrechnung::geschlechtsfaktor(Geschlecht::Frau), 1.0f);
+        QCOMPARE(Koerperrechnung::arbeitsfaktor(Arbeit::Leicht), 1.1f);
+        QCOMPARE(Koerperrechnung::arbeitsfaktor(Arbeit::Mittelschwer), 1.3f);
+        QCOMPARE(Koerperrechnung::arbeitsfaktor(Arbeit::Schwer), 1.5f);
     }
 
     // Grams are amount / 100 x content in single precision, so amounts under 100 ml count too;
