@@ -1,15 +1,14 @@
 #include "Handbuchfenster.h"
 
-#include <QAction>
+#include "Textfenster.h"
+
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QImage>
 #include <QLocale>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -56,16 +55,7 @@ Handbuchfenster::Handbuchfenster(QWidget* parent) : QDialog(parent) {
     m_text->setOpenExternalLinks(true);
     m_text->setSource(QUrl(QStringLiteral("qrc") + quelle()), QTextDocument::MarkdownResource);
     bilderEinpassen(*m_text);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* schliessen = new QAction(this);
-    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(schliessen, &QAction::triggered, this, &QDialog::reject);
-    addAction(schliessen);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    layout->addWidget(knoepfe);
-    resize(760, 680);
+    textfensterEinrichten(*this, m_text, 760, 680);
 }
 
 QString Handbuchfenster::quelle() {

@@ -2,13 +2,11 @@
 
 #include "Kennzeichenerklaerung.h"
 #include "Lokalisierung.h"
+#include "Textfenster.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -102,16 +100,7 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent) {
     m_text = new QTextBrowser;
     m_text->setObjectName(QStringLiteral("hilfetext"));
     m_text->setHtml(anleitung());
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* schliessen = new QAction(this);
-    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(schliessen, &QAction::triggered, this, &QDialog::reject);
-    addAction(schliessen);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    layout->addWidget(knoepfe);
-    resize(560, 600);
+    textfensterEinrichten(*this, m_text, 560, 600);
 }
 
 void Hilfefenster::anfangZeigen() {
