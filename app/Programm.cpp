@@ -11,6 +11,7 @@
 #include "Rechnermenue.h"
 #include "Reste.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
 
@@ -34,6 +35,8 @@ Programm::Programm(QObject* parent) : QObject(parent) {
         Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
     m_menue = std::make_unique<Programmmenue>(*m_browser);
     m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
+    m_planmodul->tagebuchVerwenden(m_tagebuch);
+    m_planmodul->nebenFenster(m_browser->fenster(), m_browser->fenster()->suchfeld);
     m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
     rechnerInsMenue(m_browser->fenster()->menuBar(), *m_rechner);
     connect(m_browser.get(), &AppController::planfensterGewuenscht, m_planmodul.get(),
