@@ -79,7 +79,7 @@ Hinzufuegefeld::Hinzufuegefeld(Lebensmittelbestand& bestand, Tagesplan& plan, Ta
 
     m_name->installEventFilter(this);
     m_menge->installEventFilter(this);
-    connect(m_name, &QLineEdit::textEdited, this, &Hinzufuegefeld::trefferZeigen);
+    connect(m_name, &QLineEdit::textChanged, this, &Hinzufuegefeld::trefferZeigen);
     connect(m_treffer, &QListWidget::currentRowChanged, this, &Hinzufuegefeld::auswahlGeaendert);
     connect(m_treffer, &QListWidget::itemActivated, this, &Hinzufuegefeld::hinzufuegen);
     connect(m_favorit, &QToolButton::clicked, this, &Hinzufuegefeld::favoritUmschalten);
