@@ -723,5 +723,9 @@
         <source>Rot: weniger als 10 % des Tagesbedarfs; grün: mehr als 10 %.</source>
         <translation>Red: less than 10 % of the daily need; green: more than 10 %.</translation>
     </message>
+    <message>
+        <source>Ä&amp;hnliche Schreibweisen finden</source>
+        <translation>Find similar spellings</translation>
+    </message>
 </context>
 </TS>
