@@ -95,6 +95,8 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* auswertungsrollbereich = benannt(new QScrollArea, "auswertungsrollbereich");
     auswertungsrollbereich->setWidgetResizable(true);
     auswertungsrollbereich->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the evaluation's fields, and the area follows the focus.
+    auswertungsrollbereich->setFocusPolicy(Qt::NoFocus);
     auswertungsrollbereich->setWidget(boxinhalt);
     auswertungLayout->addWidget(auswertungsrollbereich);
 

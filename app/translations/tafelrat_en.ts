@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Ä&amp;hnliche Schreibweisen finden</source>
-        <translation>Find similar spellings</translation>
+        <translation>Find simi&amp;lar spellings</translation>
     </message>
 </context>
 </TS>
