@@ -15,6 +15,7 @@
 #include "Tagebuchmodul.h"
 
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
 #include <QTableView>
@@ -39,6 +40,8 @@ Programm::Programm(QObject* parent) : QObject(parent) {
         Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
     m_menue = std::make_unique<Programmmenue>(*m_browser);
     m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
+    m_planmodul->tagebuchVerwenden(m_tagebuch);
+    m_planmodul->nebenFenster(m_browser->fenster(), m_browser->fenster()->suchfeld);
     m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
     rechnerInsMenue(m_browser->fenster()->menuBar(), *m_rechner);
     m_tagebuchmodul = std::make_unique<Tagebuchmodul>(m_tagebuch, m_lebensmittel, m_koerperwerte);

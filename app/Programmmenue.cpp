@@ -101,6 +101,13 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     connect(eintrag(bearbeiten, QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel in den &Tagesplan"),
                     "lebensmittelInDenPlan", QKeySequence(Qt::CTRL | Qt::Key_Return)),
             &QAction::triggered, &controller, &AppController::toolbarlebensmittelweitergabe);
+    bearbeiten->addSeparator();
+    QAction* aehnlich =
+        eintrag(bearbeiten, QT_TRANSLATE_NOOP("Tafelrat", "Ä&hnliche Schreibweisen finden"),
+                "aehnlicheSchreibweisen");
+    aehnlich->setCheckable(true);
+    aehnlich->setChecked(controller.aehnlicheSchreibweisen());
+    connect(aehnlich, &QAction::toggled, &controller, &AppController::aehnlicheSchreibweisenSetzen);
 
     QMenu* ansicht = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Ansicht"), "ansichtmenue");
     // Not Ctrl+Shift+Right, which the text fields take to select a word.

@@ -1,5 +1,7 @@
 #include "AppController.h"
 
+#include "AehnlicheSuche.h"
+#include "Bestandsindex.h"
 #include "CustomProgressIndicator.h"
 #include "Einheiten.h"
 #include "Hauptfenster.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,6 +37,8 @@
 #include <vector>
 
 namespace {
+
+const QString aehnlicheSchreibweisenSchluessel = QStringLiteral("Suche/aehnlicheSchreibweisen");
 
 QColor farbwert(Anzeigefarbe farbe, const QWidget* w) {
     switch (farbe) {
@@ -129,6 +134,13 @@ void AppController::init() {
             });
     connect(&m_bestand, &Lebensmittelbestand::eigenesEntfernt, this,
             &AppController::eigeneListeNeuLaden);
+    connect(&m_bestand, &Lebensmittelbestand::eigenesGeaendert, this,
+            [this](const QString&, bool hinzugefuegt) {
+                if (hinzugefuegt)
+                    m_namensindex.reset();
+            });
+    connect(&m_bestand, &Lebensmittelbestand::eigenesEntfernt, this,
+            [this] { m_namensindex.reset(); });
 }
 
 const QStringList& AppController::datenbankschluessel() const {
@@ -530,7 +542,14 @@ void AppController::suchtrefferZeigen(Suchtreffer treffer) {
 
 void AppController::suchen(const QString& text) {
     suchfortschrittZeigen(true);
-    Suche::Treffer t = Suche::namenssuche(text, m_bestand.eigeneliste(), m_datenbankNamen);
+    Suche::Treffer t;
+    if (aehnlicheSchreibweisen()) {
+        if (!m_namensindex)
+            m_namensindex = Namenssuche::bestandsindex(m_bestand);
+        t = Suche::aehnlicheSuche(text, *m_namensindex, m_datenbankNamen);
+    } else {
+        t = Suche::namenssuche(text, m_bestand.eigeneliste(), m_datenbankNamen);
+    }
     suchtrefferZeigen(std::move(t.liste));
     if (t.nichtAlleGefunden) {
         zeileWaehlen(0);
@@ -538,6 +557,19 @@ void AppController::suchen(const QString& text) {
             Laden(QModelIndex());
     }
     suchfortschrittZeigen(false);
+}
+
+bool AppController::aehnlicheSchreibweisen() const {
+    return QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"))
+        .value(aehnlicheSchreibweisenSchluessel, false)
+        .toBool();
+}
+
+void AppController::aehnlicheSchreibweisenSetzen(bool an) {
+    QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"))
+        .setValue(aehnlicheSchreibweisenSchluessel, an);
+    if (!m_fenster->suchfeld->text().isEmpty())
+        suchen(m_fenster->suchfeld->text());
 }
 
 void AppController::profilsteuerungAbgleichen() {

@@ -5,6 +5,7 @@
 #include "Eigeneingabe.h"
 #include "Meldung.h"
 #include "Naehrwertanzeige.h"
+#include "Namensindex.h"
 #include "Suche.h"
 #include "Suchtreffer.h"
 
@@ -83,6 +84,10 @@ public:
 
     // Asks for the plan window.
     void Planmoduloeffnen();
+    // The preference "Ähnliche Schreibweisen finden": the name search forgives and ranks as the
+    // plan's add field does. Kept in the preferences; a change searches again.
+    bool aehnlicheSchreibweisen() const;
+    void aehnlicheSchreibweisenSetzen(bool an);
     // Hands the food shown to the plan, once for each list it stands in.
     void toolbarlebensmittelweitergabe();
 
@@ -159,6 +164,9 @@ private:
     QList<Meldung::Inhalt> m_startmeldungen; // shown once the window is up
     // Array with the shown names, looked up once for the name search.
     Suche::Namensliste m_datenbankNamen;
+    // The forgiving search's index, made at its first use and again after an own food came or
+    // went.
+    std::optional<Namenssuche::Namensindex> m_namensindex;
     Naehrwertanzeige::Anzeigewerte m_angezeigt;
     std::optional<Geladen> m_geladen;
     // The selected row when the display was last loaded; the chosen cell shows the food's name

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
@@ -89,7 +91,14 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* auswertung = benannt(new QWidget, "analyseview");
     auto* auswertungLayout = new QVBoxLayout(auswertung);
     auswertungLayout->setContentsMargins(0, 0, 0, 0);
-    auswertungLayout->addWidget(boxinhalt);
+    // On a small screen the evaluation scrolls rather than push the controls below off it.
+    auto* auswertungsrollbereich = benannt(new QScrollArea, "auswertungsrollbereich");
+    auswertungsrollbereich->setWidgetResizable(true);
+    auswertungsrollbereich->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the evaluation's fields, and the area follows the focus.
+    auswertungsrollbereich->setFocusPolicy(Qt::NoFocus);
+    auswertungsrollbereich->setWidget(boxinhalt);
+    auswertungLayout->addWidget(auswertungsrollbereich);
 
     auto* teiler = benannt(new QSplitter(Qt::Vertical), "analysedrawer");
     teiler->addWidget(tabellenbereich);
@@ -122,7 +131,12 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(folge[i - 1], folge[i]);
 
-    resize(1100, 750);
+    resize(QSize(1100, 750).boundedTo(screen()->availableGeometry().size()));
+}
+
+void Planfenster::hinzufuegefeldEinsetzen(QWidget* feld, QWidget* letztes) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, feld);
+    setTabOrder(letztes, PlanTabelle);
 }
 
 bool Planfenster::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -16,6 +16,9 @@ class Planfenster : public QWidget {
 public:
     explicit Planfenster(QWidget* parent = nullptr);
 
+    // The add field above the table, first in the tab order; `letztes` is its last control.
+    void hinzufuegefeldEinsetzen(QWidget* feld, QWidget* letztes);
+
     QTableView* PlanTabelle;
     QPushButton* Lebensmittelentfernen;
     // Sets the row height and the width of the value and mark columns.

@@ -1,5 +1,6 @@
 #include "Planmodul.h"
 
+#include "Hinzufuegefeld.h"
 #include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Mengeneingabe.h"
@@ -54,6 +55,8 @@ QWidget* Planmodul::fenster() {
         for (int s = 1; s < m_tabelle->columnCount(); ++s)
             kopf->resizeSection(s, std::max(kopf->sectionSize(s), wertbreite));
         verbinden();
+        eingabeEinrichten();
+        platzEinrichten();
         auswertungEinrichten();
         nachAenderung();
     }
@@ -75,6 +78,8 @@ void Planmodul::showWindow() {
     w->show();
     w->raise();
     w->activateWindow();
+    if (m_hinzufuegefeld)
+        m_hinzufuegefeld->bereit();
 }
 
 void Planmodul::mengeEingegeben(int zeile, const QString& text) {

@@ -3,14 +3,17 @@
 #include "Meldung.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class Hinzufuegefeld;
 class Koerperwerte;
 class Lebensmittelbestand;
 class Planauswertung;
 class Planfenster;
 class Plantabelle;
+class Tagebuch;
 class Tagesplan;
 class QWidget;
 
@@ -32,12 +35,22 @@ public:
     Planauswertung* auswertung() const { return m_auswertung.get(); }
     void showWindow();
 
+    // Before the first fenster(): the diary gives the add field its favourites, the foods used
+    // last and their portions (no add field without it); the plan window opens beside
+    // `hauptfenster`, never over `freihalten`.
+    void tagebuchVerwenden(Tagebuch& tagebuch) { m_tagebuch = &tagebuch; }
+    void nebenFenster(QWidget* hauptfenster, QWidget* freihalten);
+    Hinzufuegefeld* hinzufuegefeld() const { return m_hinzufuegefeld; }
+
 signals:
     // The user asked to print the plan (button or Ctrl+P in the plan window).
     void druckenAngefordert();
 
 private:
     void verbinden();
+    // Planmoduleingabe.cpp: the add field, and the window's place.
+    void eingabeEinrichten();
+    void platzEinrichten();
     void auswertungEinrichten();
     // After a change of the plan, of a food or of the body values: evaluate and project.
     void nachAenderung();
@@ -59,4 +72,8 @@ private:
     std::unique_ptr<Planauswertung> m_auswertung;
     // Keys already told to be in no store, so each is told once.
     QStringList m_unbekanntGemeldet;
+    Tagebuch* m_tagebuch = nullptr;
+    Hinzufuegefeld* m_hinzufuegefeld = nullptr;
+    QPointer<QWidget> m_hauptfenster;
+    QPointer<QWidget> m_freihalten;
 };

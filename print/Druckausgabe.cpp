@@ -5,6 +5,9 @@
 #include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 #include <QWidget>
 
 #include <vector>
@@ -66,6 +69,19 @@ void setDirektdruck(Direktdruck d) {
     direktdruck() = std::move(d);
 }
 
+void vorschauEinrichten(QPrintPreviewDialog& vorschau, const QRect& verfuegbar) {
+    const QToolBar* leiste = vorschau.findChild<QToolBar*>();
+    if (!leiste)
+        return;
+    const QSize rahmen = vorschau.frameGeometry().size() - vorschau.geometry().size();
+    const int breite = leiste->sizeHint().width() +
+                       2 * vorschau.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                       rahmen.width();
+    const QSize groesse(std::max(vorschau.width(), breite),
+                        std::max(vorschau.height(), verfuegbar.height() * 4 / 5));
+    vorschau.resize(groesse.boundedTo(verfuegbar.size() - rahmen));
+}
+
 void ausgeben(QWidget* fenster, const QString& dokumentname, const Zeichnung& zeichnung) {
     QPrinter& d = drucker();
     d.setDocName(dokumentname);
@@ -78,6 +94,8 @@ void ausgeben(QWidget* fenster, const QString& dokumentname, const Zeichnung& ze
     }
     QPrintPreviewDialog vorschau(&d, fenster);
     vorschau.setWindowTitle(dokumentname);
+    vorschauEinrichten(vorschau,
+                       (fenster ? fenster->screen() : vorschau.screen())->availableGeometry());
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
                      [&zeichnung](QPrinter* p) { zeichnung(*p); });
     vorschau.exec();

@@ -7,6 +7,8 @@
 #include <functional>
 
 class QPrinter;
+class QPrintPreviewDialog;
+class QRect;
 class QWidget;
 
 // How every print job reaches paper: one printer kept for the whole run, so that the printer,
@@ -18,6 +20,10 @@ namespace Druckausgabe {
 using Zeichnung = std::function<void(QPrinter&)>;
 
 QPrinter& drucker();
+
+// Wide enough that the preview's toolbar shows all its buttons, the print button last among them,
+// as far as the free area of the screen allows.
+void vorschauEinrichten(QPrintPreviewDialog& vorschau, const QRect& verfuegbar);
 
 // Shows the preview of the drawing and returns when it is closed, printed or not. The name is
 // the document's title and the suggested file name when printing to a file.

@@ -13,7 +13,8 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/print" -ts druck_en.ts
 "${LU[@]}" "$S/browser/EigeneLebensmittel.cpp" -ts editor_en.ts
 "${LU[@]}" "$S/plan/Planfenster.cpp" "$S/plan/Planmodul.cpp" "$S/plan/Plantabelle.cpp" \
-    "$S/plan/Tagesplan.cpp" "$S/browser/Toolbaranpassung.cpp" "$S/browser/Werkzeugleiste.cpp" \
+    "$S/plan/Tagesplan.cpp" "$S/plan/Hinzufuegefeld.cpp" "$S/browser/Toolbaranpassung.cpp" \
+    "$S/browser/Werkzeugleiste.cpp" \
     -ts plan_en.ts
 "${LU[@]}" "$S/calculators" "$S/food/Koerperwerte.cpp" -ts rechner_en.ts
 "${LU[@]}" "$S/food/AtomicSave.cpp" "$S/food/Einstellungen.cpp" "$S/food/Importablage.cpp" \

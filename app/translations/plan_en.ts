@@ -263,5 +263,41 @@
         <source>Die Einstellungen konnten nicht gesichert werden.</source>
         <translation>The preferences could not be saved.</translation>
     </message>
+    <message>
+        <source>Lebensmittel hinzufügen: Namen tippen</source>
+        <translation>Add a food: type its name</translation>
+    </message>
+    <message>
+        <source>Menge in Gramm oder in Portionen, zum Beispiel 250 oder 2 Scheiben; leer für die zuletzt verwendete Menge</source>
+        <translation>Amount in grams or in portions, for example 250 or 2 slices; empty for the amount used last</translation>
+    </message>
+    <message>
+        <source>Favorit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen:</source>
+        <translation>&amp;Add:</translation>
+    </message>
+    <message>
+        <source>&amp;Menge:</source>
+        <translation>A&amp;mount:</translation>
+    </message>
+    <message>
+        <source>Kein Lebensmittel heißt wie „%1“.</source>
+        <translation>No food is named like “%1”.</translation>
+    </message>
+    <message>
+        <source>Bitte einen Teil des Namens tippen und einen Treffer aus der Liste wählen.</source>
+        <translation>Please type part of the name and choose a hit from the list.</translation>
+    </message>
+    <message>
+        <source>Das Lebensmittel wurde nicht hinzugefügt.</source>
+        <translation>The food was not added.</translation>
+    </message>
+    <message>
+        <source>Der Favorit wurde nicht gesichert.</source>
+        <translation>The favourite was not saved.</translation>
+    </message>
 </context>
 </TS>

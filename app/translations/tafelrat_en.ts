@@ -750,6 +750,8 @@
     <message>
         <source>Tafelrat-Handbuch</source>
         <translation>Tafelrat Handbook</translation>
+        <source>Ä&amp;hnliche Schreibweisen finden</source>
+        <translation>Find simi&amp;lar spellings</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // then the evaluation area with each of its pages. Writes PNGs into a folder, for the
 // documentation: tafelrat-planfenster <folder>
 #include "Bildausgabe.h"
+#include "Hinzufuegefeld.h"
 #include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
@@ -9,11 +10,13 @@
 #include "Planauswertung.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -69,7 +72,10 @@ int main(int argc, char* argv[]) {
     angaben.arbeit = Arbeit::Mittelschwer;
     angaben.reduktion = true;
     koerper.setzen(angaben);
+    Tagebuch tagebuch;
+    tagebuch.oeffnen();
     Planmodul plan(bestand, tag, koerper);
+    plan.tagebuchVerwenden(tagebuch);
     plan.showWindow();
     for (const Eintrag& e : tagesplan) {
         const QString name = QString::fromUtf8(e.name);
@@ -85,10 +91,21 @@ int main(int argc, char* argv[]) {
     emit plan.auswertung()->Wunschaenderung->editingFinished();
 
     Planfenster& fenster = *plan.planfenster();
-    fenster.resize(1100, 760);
+    fenster.resize(1100, 820);
     app.processEvents();
     bool gut = Bildausgabe::speichern(Bildausgabe::aufnahme(fenster),
                                       ordner->filePath(QStringLiteral("planfenster.png")));
+    // The add field while a name is typed: the hits drop down, the amount waits beside it.
+    Hinzufuegefeld& feld = *plan.hinzufuegefeld();
+    feld.namensfeld()->setText(QStringLiteral("kase"));
+    feld.mengenfeld()->setText(QStringLiteral("30 g"));
+    app.processEvents();
+    gut &= Bildausgabe::speichern(Bildausgabe::aufnahme(fenster),
+                                  ordner->filePath(QStringLiteral("hinzufuegefeld.png")));
+    feld.namensfeld()->clear();
+    feld.mengenfeld()->clear();
+    feld.trefferliste()->hide();
+
     QTabWidget* box = fenster.boxinhalt;
     for (int i = 0; i < box->count(); ++i) {
         box->setCurrentIndex(i);
