@@ -748,10 +748,12 @@
         <translation>The handbook</translation>
     </message>
     <message>
-        <source>Tafelrat-Handbuch</source>
-        <translation>Tafelrat Handbook</translation>
         <source>Ä&amp;hnliche Schreibweisen finden</source>
         <translation>Find simi&amp;lar spellings</translation>
+    </message>
+    <message>
+        <source>Tafelrat-Handbuch</source>
+        <translation>Tafelrat Handbook</translation>
     </message>
 </context>
 </TS>
