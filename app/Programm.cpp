@@ -14,7 +14,7 @@
 #include <QLocale>
 #include <QSettings>
 
-Programm::Programm(QObject* parent) : QObject(parent) {
+Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
     Reste::entfernen();
     m_lebensmittel.laden(QLocale().language() == QLocale::English);
     QStringList startmeldungen;

@@ -33,12 +33,18 @@ void version1(const QSqlDatabase& db) {
         Sql::run(db, QString::fromLatin1(sql));
 }
 
+// Small facts the program keeps about itself, by name (what it last wrote to the plan store).
+void version2(const QSqlDatabase& db) {
+    Sql::run(db,
+             QStringLiteral("CREATE TABLE merkmal (name TEXT PRIMARY KEY, wert TEXT NOT NULL)"));
+}
+
 using Schritt = void (*)(const QSqlDatabase&);
 // schritte[n] brings version n to version n + 1.
-constexpr std::array<Schritt, version> schritte = {&version1};
+constexpr std::array<Schritt, version> schritte = {&version1, &version2};
 
 // The tables of this version with their columns, in order.
-const std::array<std::pair<const char*, const char*>, 7> tabellen = {{
+const std::array<std::pair<const char*, const char*>, 8> tabellen = {{
     {"eintrag", "id,datum,mahlzeit,position,lebensmittel,menge,portion"},
     {"gewicht", "datum,kg"},
     {"rezept", "name,portionen,gewicht_gegart"},
@@ -46,6 +52,7 @@ const std::array<std::pair<const char*, const char*>, 7> tabellen = {{
     {"portion", "lebensmittel,name,gramm"},
     {"favorit", "lebensmittel"},
     {"zuletzt", "lebensmittel,zeitpunkt"},
+    {"merkmal", "name,wert"},
 }};
 
 QStringList spalten(const QSqlDatabase& db, const QString& tabelle) {

@@ -10,7 +10,7 @@
 // version has one step that brings the one before it to it.
 namespace Tagebuchschema {
 
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
 // The file's version, or why it is not a diary: a database of a later version than this program
 // knows, or one with tables but no version. Throws Sql::Error when it cannot be read (not a

@@ -38,6 +38,13 @@ signals:
 
 private:
     void verbinden();
+    // The day shown, the meal chosen, copies and moves (Planmodultage.cpp).
+    void tageVerbinden();
+    void tagAnzeigen();
+    void summenZeigen();
+    enum class Kopie { Mahlzeit, Tag, Auswahl, AuswahlVerschieben };
+    void kopieren(Kopie art);
+    QList<int> ausgewaehlteZeilen() const;
     void auswertungEinrichten();
     // After a change of the plan, of a food or of the body values: evaluate and project.
     void nachAenderung();

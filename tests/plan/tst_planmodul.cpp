@@ -10,6 +10,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Plantabelle.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
@@ -66,7 +67,8 @@ QByteArray inhalt(const QString& pfad) {
 // The owners of one run, wired as the program does, and the plan window over them.
 struct Plan {
     Lebensmittelbestand bestand;
-    Tagesplan plan;
+    Tagebuch tagebuch;
+    Tagesplan plan{tagebuch};
     Koerperwerte koerper;
     std::unique_ptr<Planmodul> modul;
 
