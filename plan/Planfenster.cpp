@@ -98,11 +98,11 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     tagVor->setToolTip(QCoreApplication::translate("Tafelrat", "Nächster Tag (Alt+Rechts)"));
     tagDatum = benannt(new QDateEdit, "tagDatum");
     tagDatum->setCalendarPopup(true);
-    // The weekday, and the year in full: the field reaches far into the past and the future.
+    // The year in full: the field reaches far into the past and the future.
     QString datumsformat = QLocale().dateFormat(QLocale::ShortFormat);
     if (!datumsformat.contains(QLatin1String("yyyy")))
         datumsformat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    tagDatum->setDisplayFormat(QStringLiteral("ddd, ") + datumsformat);
+    tagDatum->setDisplayFormat(datumsformat);
     tagDatum->setMinimumDate(QDate(100, 1, 1));
     tagDatum->setMaximumDate(QDate(9999, 12, 31));
     heute = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "He&ute")), "heute");

@@ -111,6 +111,9 @@ std::optional<QString> Tagesplan::laden() {
             QLatin1Char(' ') + Lebensmittelspeicher::verbleib(datei, plan);
     }
     m_tag = QDate::currentDate();
+    // Opened here unless the program did so already, which then told what it found.
+    if (const auto tagebuchmeldung = m_tagebuch.oeffnen())
+        meldung = meldung ? *tagebuchmeldung + QLatin1Char('\n') + *meldung : tagebuchmeldung;
     if (!m_tagebuch.beschreibbar()) {
         // Without the diary the plan is the store's, as it was before there was a diary.
         m_eintraege = gelesen;
