@@ -251,6 +251,8 @@ std::optional<QString> Tagebuch::oeffnen() {
             const QSqlDatabase db = datenbank();
             const Tagebuchschema::Befund befund = Tagebuchschema::pruefen(db);
             unlesbar = befund.fremd;
+            if (!unlesbar && befund.version > 0)
+                unlesbar = Tagebuchschema::tabellenPruefen(db, befund.version);
             if (!unlesbar && befund.version < Tagebuchschema::version) {
                 Sql::run(db, QStringLiteral("BEGIN IMMEDIATE"));
                 try {
@@ -269,7 +271,7 @@ std::optional<QString> Tagebuch::oeffnen() {
                     return m_sperrgrund;
                 }
             }
-            if (!unlesbar)
+            if (!unlesbar && befund.version == 0)
                 unlesbar = Tagebuchschema::tabellenPruefen(db);
         } catch (const Sql::Error& e) {
             if (!Sql::unlesbar(e)) {

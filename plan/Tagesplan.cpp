@@ -13,9 +13,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcTagesplan, "tafelrat.plan")
 
@@ -39,6 +41,17 @@ std::optional<QString> fingerabdruck(const QString& datei) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&f);
     return QString::fromLatin1(hash.result().toHex());
+}
+
+// The same foods with the same amounts, as the plan store tells them.
+bool gleich(const QList<Planeintrag>& eins, const QList<Planeintrag>& zwei) {
+    QMap<QString, float> links;
+    QMap<QString, float> rechts;
+    for (const Planeintrag& e : eins)
+        links.insert(e.schluessel, e.menge);
+    for (const Planeintrag& e : zwei)
+        rechts.insert(e.schluessel, e.menge);
+    return links == rechts;
 }
 
 } // namespace
@@ -141,8 +154,14 @@ std::optional<QString> Tagesplan::laden() {
             return meldung;
         }
     lesen();
-    nachAenderung();
+    // A store that holds today's plan already is left as it is, byte for byte.
+    if (!ausgelassen.isEmpty() || !gleich(gelesen, m_eintraege))
+        speichern();
+    else if (abdruck && abdruck != m_tagebuch.merkmal(planspeicherMerkmal))
+        m_tagebuch.merkmalSetzen(planspeicherMerkmal, *abdruck);
     emit tagGewechselt(m_tag);
+    emit eintraegeGeaendert();
+    emit geaendert();
     return meldung;
 }
 
@@ -207,10 +226,11 @@ void Tagesplan::tagebuchFolgen(const std::optional<QString>& fehler) {
         lesen();
         return;
     }
-    // A diary that cannot be written was told at start; what else fails is told now.
+    // A diary that cannot be written was told at start; what else fails is told with the
+    // store, once for the change.
     if (m_tagebuch.beschreibbar()) {
         qCWarning(lcTagesplan) << "diary:" << *fehler;
-        emit speichernFehlgeschlagen(m_tagebuch.pfad(), *fehler);
+        m_tagebuchfehler = fehler;
     }
 }
 
@@ -410,16 +430,22 @@ void Tagesplan::nachAenderung(std::optional<int> mengenzeile) {
 void Tagesplan::speichern() {
     const QString datei = Datenordner::plan();
     // A user who never planned a day gets no store.
-    if (m_eintraege.isEmpty() && !QFileInfo::exists(datei))
+    if (m_eintraege.isEmpty() && !QFileInfo::exists(datei)) {
+        if (const auto fehler = std::exchange(m_tagebuchfehler, std::nullopt))
+            emit speichernFehlgeschlagen(m_tagebuch.pfad(), *fehler);
         return;
+    }
     Lebensmittelverzeichnis daten;
     for (const Planeintrag& e : std::as_const(m_eintraege))
         daten.insert(e.schluessel, planspeicher(e));
+    const std::optional<QString> tagebuchfehler = std::exchange(m_tagebuchfehler, std::nullopt);
     if (const auto warum = Lebensmittelspeicher::speichern(daten, datei)) {
         qCWarning(lcTagesplan) << "saving the plan:" << datei << *warum;
         emit speichernFehlgeschlagen(datei, *warum);
         return;
     }
+    if (tagebuchfehler)
+        emit speichernFehlgeschlagen(m_tagebuch.pfad(), *tagebuchfehler);
     // Should this not reach the diary, the next start takes the store in again: the same day
     // with the same amounts.
     if (const auto abdruck = fingerabdruck(datei); abdruck && m_tagebuch.beschreibbar())

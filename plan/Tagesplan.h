@@ -119,6 +119,8 @@ private:
     QDate m_tag;
     Mahlzeit m_mahlzeit;
     QList<Planeintrag> m_eintraege;
+    // Why the diary did not take the change being made, told with the store.
+    std::optional<QString> m_tagebuchfehler;
     // While a change of the plan's own runs, the diary's reports of it are not news.
     bool m_aendernd = false;
 };

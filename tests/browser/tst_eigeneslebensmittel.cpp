@@ -1,7 +1,6 @@
 // The own-food editor as a user meets it: entering a food in the input sheet, correcting the
 // display in the save box, deleting, and what the list, the file and the plan then hold.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Lebensmittelarchiv.h"
@@ -10,6 +9,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
 #include "Testsprache.h"
@@ -225,7 +225,8 @@ private slots:
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(f().einfenster->isVisible()); // stays open for the next food
 
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(zelle(1, 2), QStringLiteral("Quark"));
         QCOMPARE(text("feldA"), QStringLiteral("Quark"));
         QCOMPARE(text("feldB"), QStringLiteral("70"));
@@ -254,7 +255,8 @@ private slots:
         m_c = nullptr;
         m_programm.reset();
         starten();
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Quark", "Zwieback"}));
         QCOMPARE(zelle(1, 1), QStringLiteral("Quark"));
     }
 
@@ -264,7 +266,8 @@ private slots:
         tippen("EingabeFensterproteinfeld", "12.5");
         knopf("uebernehmenknopf");
         QVERIFY(m_meldungen.isEmpty());
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QCOMPARE(m_programm->lebensmittel().eigene()["Quark"].kal(), 80.5f);
         QCOMPARE(dateiinhalt()["Quark"].protein(), 12.5f);
     }
@@ -300,7 +303,8 @@ private slots:
         QTEST(m_meldungen[0].text, "meldung");
         QTEST(m_meldungen[0].informativ, "hinweis");
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(m_plan.gesichert.isEmpty());
         QCOMPARE(dateibytes(), vorher);
         QCOMPARE(text("feldA"), QStringLiteral("Apfel")); // the display is untouched
@@ -342,7 +346,8 @@ private slots:
         Tastatur::druecken(feld("EingabeFensterfeldB"));
         QTest::keyClicks(QApplication::focusWidget(), "70");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Quark"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
 
@@ -389,7 +394,8 @@ private slots:
         QCOMPARE(m_plan.gesichert.size(), 1);
         vergleichen(m_plan.gesichert[0], browser);
         vergleichen(dateiinhalt()["Apfelkuchen"], browser);
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
 
         knopf("sichernBoxknopf");
         QVERIFY(!f().sichernBox->isVisible());
@@ -421,7 +427,8 @@ private slots:
         // A database name saved from the display becomes an own food beside it.
         tippen("kafeld", "150");
         knopf("sichernknopf");
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
         QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
@@ -438,7 +445,8 @@ private slots:
             jeSprache("Moechten Sie dieses eigene Lebensmittel wirklich dauerhaft loeschen ?  ",
                       "Do you really want to delete this food of your own for good?"));
         QCOMPARE(m_meldungen[0].knoepfe, jeSprache("Nein Ja", "No Yes").split(' '));
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QVERIFY(dateiinhalt().contains("Apfelkuchen"));
         QVERIFY(m_plan.geloescht.isEmpty());
 
@@ -466,7 +474,8 @@ private slots:
                  jeSprache("Bitte waehlen Sie zuerst ein eigenes Lebensmittel zum Loeschen aus ",
                            "Please first choose one of your own foods to delete."));
         QCOMPARE(m_meldungen[0].knoepfe, QStringList{jeSprache("ok", "OK")});
-        QCOMPARE(m_programm->lebensmittel().eigeneliste(), (QStringList{"Apfelkuchen", "Zwieback"}));
+        QCOMPARE(m_programm->lebensmittel().eigeneliste(),
+                 (QStringList{"Apfelkuchen", "Zwieback"}));
         QCOMPARE(m_programm->lebensmittel().datenbank().size(), 3);
     }
     void withThePlanOpenThePlanAndTheFilesFollowTheFoods() {
@@ -480,7 +489,8 @@ private slots:
         QVERIFY(f().einfenster->isVisible());
         eingeben("Quark", "70", "12");
         knopf("schliessenknopf");
-        vergleichen(*m_programm->lebensmittel().eigenes("Quark"), m_programm->lebensmittel().eigene()["Quark"]);
+        vergleichen(*m_programm->lebensmittel().eigenes("Quark"),
+                    m_programm->lebensmittel().eigene()["Quark"]);
 
         // Corrected in the save box while the sheet still holds Quark: the plan gets what the
         // browser saves.
@@ -493,7 +503,7 @@ private slots:
         QCOMPARE(korrigiert.fett(), 11.5f);
         vergleichen(*m_programm->lebensmittel().eigenes("Apfelkuchen"), korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
-        QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
+        QCOMPARE(plantabelle->index(0, 5).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);

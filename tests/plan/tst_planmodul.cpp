@@ -173,10 +173,10 @@ private slots:
         for (int s = 0; s < m->columnCount(); ++s)
             kennungen << m->headerData(s, Qt::Horizontal, Plantabelle::KennungRolle).toString();
         QCOMPARE(kennungen,
-                 (QStringList{"name", "menge", "mahlzeit", "kal", "protein", "fett", "kh",
-                              "bs",   "chol",         "na",       "ka",      "ca",   "ph",
-                              "ma",   "fe",           "vita",     "b1",      "b2",   "b6",
-                              "vitc", "uebergewicht", "diabetes", "gicht",   "hkk"}));
+                 (QStringList{"name", "menge", "mahlzeit",     "kal",      "protein", "fett",
+                              "kh",   "bs",    "chol",         "na",       "ka",      "ca",
+                              "ph",   "ma",    "fe",           "vita",     "b1",      "b2",
+                              "b6",   "vitc",  "uebergewicht", "diabetes", "gicht",   "hkk"}));
         QCOMPARE(m->headerData(spalte("protein"), Qt::Horizontal).toString(),
                  QStringLiteral("Eiweiß\n(g)"));
     }
@@ -394,11 +394,11 @@ private slots:
         // controls above the table (the date field stops at day, month and year); of the
         // evaluation's fields only the two inputs are stops.
         seite("gewichtsprognoseseite");
-        const QStringList tag = {"tagZurueck", "tagDatum", "tagDatum",      "tagDatum",
+        const QStringList tag = {"tagZurueck", "tagDatum", "tagDatum",     "tagDatum",
                                  "tagVor",     "heute",    "mahlzeitwahl", "kopierenknopf"};
-        const QStringList runde = QStringList{"boxinhalt", "Tage", "Wunschaenderung",
-                                              "Lebensmittelentfernen", "tabgroesseaendern",
-                                              "druckenknopf"} +
+        const QStringList runde = QStringList{"boxinhalt",         "Tage",
+                                              "Wunschaenderung",   "Lebensmittelentfernen",
+                                              "tabgroesseaendern", "druckenknopf"} +
                                   tag + QStringList{"PlanTabelle"};
         QCOMPARE(Tastatur::runde(f.PlanTabelle), runde);
         QCOMPARE(Tastatur::runde(f.PlanTabelle, Qt::Key_Backtab), Tastatur::umgekehrt(runde));
@@ -417,9 +417,9 @@ private slots:
         QTRY_COMPARE(angefordert.size(), 1);
 
         seite("tagesbedarfseite");
-        const QStringList ohneEingaben = QStringList{"boxinhalt", "Lebensmittelentfernen",
-                                                     "tabgroesseaendern", "druckenknopf"} +
-                                         tag + QStringList{"PlanTabelle"};
+        const QStringList ohneEingaben =
+            QStringList{"boxinhalt", "Lebensmittelentfernen", "tabgroesseaendern", "druckenknopf"} +
+            tag + QStringList{"PlanTabelle"};
         QCOMPARE(Tastatur::runde(f.PlanTabelle), ohneEingaben);
     }
 
