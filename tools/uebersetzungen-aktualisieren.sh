@@ -13,7 +13,8 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/print" -ts druck_en.ts
 "${LU[@]}" "$S/browser/EigeneLebensmittel.cpp" -ts editor_en.ts
 "${LU[@]}" "$S/plan/Planfenster.cpp" "$S/plan/Planmodul.cpp" "$S/plan/Plantabelle.cpp" \
-    "$S/plan/Tagesplan.cpp" "$S/browser/Toolbaranpassung.cpp" "$S/browser/Werkzeugleiste.cpp" \
+    "$S/plan/Tagesplan.cpp" "$S/plan/Planmodultage.cpp" "$S/plan/Zielwahl.cpp" \
+    "$S/browser/Toolbaranpassung.cpp" "$S/browser/Werkzeugleiste.cpp" \
     -ts plan_en.ts
 "${LU[@]}" "$S/calculators" "$S/food/Koerperwerte.cpp" -ts rechner_en.ts
 "${LU[@]}" "$S/food/AtomicSave.cpp" "$S/food/Einstellungen.cpp" "$S/food/Importablage.cpp" \
@@ -22,6 +23,6 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/app/Programmmenue.cpp" "$S/app/Programm.cpp" "$S/browser/AppController.cpp" \
     "$S/browser/Hauptfenster.cpp" "$S/browser/Hilfefenster.cpp" "$S/browser/Lebensmitteltabelle.cpp" \
     "$S/browser/Tagesbedarf.cpp" "$S/food/Kennzeichenerklaerung.cpp" "$S/food/import" -ts tafelrat_en.ts
-"${LU[@]}" "$S/diary" -ts tagebuch_en.ts
+"${LU[@]}" "$S/diary" "$S/food/Mahlzeit.cpp" -ts tagebuch_en.ts
 "${LU[@]}" "$S/food/portionen" -ts portionen_en.ts
 "${LU[@]}" "$S/food/rezept" -ts rezept_en.ts

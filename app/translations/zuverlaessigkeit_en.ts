@@ -59,5 +59,9 @@
         <source>Der Name ist länger als %1 Zeichen</source>
         <translation>The name is longer than %1 characters</translation>
     </message>
+    <message>
+        <source>Die Datei wäre %1 MB groß; Tafelrat liest Dateien bis %2 MB</source>
+        <translation>The file would be %1 MB; Tafelrat reads files up to %2 MB</translation>
+    </message>
 </context>
 </TS>
