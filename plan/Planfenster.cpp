@@ -98,6 +98,8 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     tagVor->setToolTip(QCoreApplication::translate("Tafelrat", "Nächster Tag (Alt+Rechts)"));
     tagDatum = benannt(new QDateEdit, "tagDatum");
     tagDatum->setCalendarPopup(true);
+    // A day typed is shown once it is whole, not at every digit of its year.
+    tagDatum->setKeyboardTracking(false);
     // The year in full: the field reaches far into the past and the future.
     QString datumsformat = QLocale().dateFormat(QLocale::ShortFormat);
     if (!datumsformat.contains(QLatin1String("yyyy")))
