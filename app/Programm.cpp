@@ -20,7 +20,7 @@
 #include <QSettings>
 #include <QTableView>
 
-Programm::Programm(QObject* parent) : QObject(parent) {
+Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
     Reste::entfernen();
     m_lebensmittel.laden(QLocale().language() == QLocale::English);
     QStringList startmeldungen;

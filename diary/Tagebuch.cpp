@@ -165,6 +165,27 @@ QList<qint64> anhaengen(const QSqlDatabase& db, const QList<Tagebucheintrag>& qu
     return ids;
 }
 
+// Removes the entries on nach of the foods of quellen, all but those in ausser, and numbers the
+// day's meals again.
+void gleicheEntfernen(const QSqlDatabase& db, const QList<Tagebucheintrag>& quellen, QDate nach,
+                      const QSet<qint64>& ausser = {}) {
+    QSet<QString> lebensmittel;
+    for (const Tagebucheintrag& e : quellen)
+        lebensmittel.insert(e.lebensmittel);
+    QSqlQuery q = Sql::run(
+        db, QStringLiteral("SELECT id, lebensmittel FROM eintrag WHERE datum = ?"), {tag(nach)});
+    QList<qint64> weg;
+    while (q.next())
+        if (const qint64 id = q.value(0).toLongLong();
+            lebensmittel.contains(q.value(1).toString()) && !ausser.contains(id))
+            weg << id;
+    for (const qint64 id : std::as_const(weg))
+        Sql::run(db, QStringLiteral("DELETE FROM eintrag WHERE id = ?"), {id});
+    if (!weg.isEmpty())
+        for (int m = 0; m < anzahlMahlzeiten; ++m)
+            durchzaehlen(db, nach, Mahlzeit(m));
+}
+
 void tageMelden(QList<QDate>& tage, const QList<Tagebucheintrag>& eintraege) {
     for (const Tagebucheintrag& e : eintraege)
         tage << e.datum;
@@ -230,6 +251,8 @@ std::optional<QString> Tagebuch::oeffnen() {
             const QSqlDatabase db = datenbank();
             const Tagebuchschema::Befund befund = Tagebuchschema::pruefen(db);
             unlesbar = befund.fremd;
+            if (!unlesbar && befund.version > 0)
+                unlesbar = Tagebuchschema::tabellenPruefen(db, befund.version);
             if (!unlesbar && befund.version < Tagebuchschema::version) {
                 Sql::run(db, QStringLiteral("BEGIN IMMEDIATE"));
                 try {
@@ -248,7 +271,7 @@ std::optional<QString> Tagebuch::oeffnen() {
                     return m_sperrgrund;
                 }
             }
-            if (!unlesbar)
+            if (!unlesbar && befund.version == 0)
                 unlesbar = Tagebuchschema::tabellenPruefen(db);
         } catch (const Sql::Error& e) {
             if (!Sql::unlesbar(e)) {
@@ -499,15 +522,15 @@ std::optional<QString> Tagebuch::verschieben(qint64 id, QDate datum, Mahlzeit ma
 }
 
 Tagebuch::Ergebnis<QList<qint64>> Tagebuch::mahlzeitKopieren(QDate von, Mahlzeit mahlzeit,
-                                                             QDate nach) {
+                                                             QDate nach, Gleiche gleiche) {
     QList<qint64> ids;
     for (const Tagebucheintrag& e : eintraege(von))
         if (e.mahlzeit == mahlzeit)
             ids << e.id;
-    return kopieren(ids, nach, mahlzeit);
+    return kopieren(ids, nach, mahlzeit, gleiche);
 }
 
-Tagebuch::Ergebnis<QList<qint64>> Tagebuch::tagKopieren(QDate von, QDate nach) {
+Tagebuch::Ergebnis<QList<qint64>> Tagebuch::tagKopieren(QDate von, QDate nach, Gleiche gleiche) {
     Ergebnis<QList<qint64>> ergebnis;
     ergebnis.fehler = erstes({datumPruefen(von), datumPruefen(nach)});
     if (ergebnis.fehler)
@@ -520,6 +543,8 @@ Tagebuch::Ergebnis<QList<qint64>> Tagebuch::tagKopieren(QDate von, QDate nach) {
                                         "position")
                              .arg(spaltenEintrag),
                          {tag(von)}));
+            if (gleiche == Gleiche::Ersetzen)
+                gleicheEntfernen(db, quellen, nach);
             ergebnis.wert = anhaengen(db, quellen, nach, std::nullopt);
             if (!quellen.isEmpty())
                 geaendert.tage << nach;
@@ -531,14 +556,19 @@ Tagebuch::Ergebnis<QList<qint64>> Tagebuch::tagKopieren(QDate von, QDate nach) {
 }
 
 Tagebuch::Ergebnis<QList<qint64>> Tagebuch::kopieren(const QList<qint64>& ids, QDate nach,
-                                                     Mahlzeit mahlzeit) {
+                                                     Mahlzeit mahlzeit, Gleiche gleiche) {
     Ergebnis<QList<qint64>> ergebnis;
     ergebnis.fehler = datumPruefen(nach);
     if (ids.isEmpty() || ergebnis.fehler)
         return ergebnis;
     ergebnis.fehler = aendern(
         [&](const QSqlDatabase& db, Geaendert& geaendert) {
-            ergebnis.wert = anhaengen(db, gelesen(db, ids), nach, mahlzeit);
+            const QList<Tagebucheintrag> quellen = gelesen(db, ids);
+            if (gleiche == Gleiche::Ersetzen) {
+                gleicheEntfernen(db, quellen, nach);
+                tageMelden(geaendert.tage, quellen);
+            }
+            ergebnis.wert = anhaengen(db, quellen, nach, mahlzeit);
             geaendert.tage << nach;
         },
         OhneDatei::KeinEintrag);
@@ -548,12 +578,14 @@ Tagebuch::Ergebnis<QList<qint64>> Tagebuch::kopieren(const QList<qint64>& ids, Q
 }
 
 std::optional<QString> Tagebuch::verschiebenNach(const QList<qint64>& ids, QDate nach,
-                                                 Mahlzeit mahlzeit) {
+                                                 Mahlzeit mahlzeit, Gleiche gleiche) {
     if (auto fehler = datumPruefen(nach); fehler || ids.isEmpty())
         return fehler;
     return aendern(
         [&](const QSqlDatabase& db, Geaendert& geaendert) {
             const QList<Tagebucheintrag> quellen = gelesen(db, ids);
+            if (gleiche == Gleiche::Ersetzen)
+                gleicheEntfernen(db, quellen, nach, QSet<qint64>(ids.begin(), ids.end()));
             // Behind every entry that stays, in their order; the numbers close up below.
             const int hinten = std::numeric_limits<int>::max() - int(quellen.size());
             for (qsizetype i = 0; i < quellen.size(); ++i)
@@ -777,4 +809,25 @@ QList<Tagebuch::Benutzung> Tagebuch::zuletztBenutzt(int hoechstens) const {
                           QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC)});
         return liste;
     });
+}
+
+std::optional<QString> Tagebuch::merkmal(const QString& name) const {
+    return lesen<std::optional<QString>>([&](const QSqlDatabase& db) -> std::optional<QString> {
+        QSqlQuery q =
+            Sql::run(db, QStringLiteral("SELECT wert FROM merkmal WHERE name = ?"), {name});
+        if (!q.next())
+            return std::nullopt;
+        return q.value(0).toString();
+    });
+}
+
+std::optional<QString> Tagebuch::merkmalSetzen(const QString& name, const QString& wert) {
+    return aendern(
+        [&](const QSqlDatabase& db, Geaendert&) {
+            Sql::run(db,
+                     QStringLiteral("INSERT INTO merkmal (name, wert) VALUES (?, ?) ON CONFLICT "
+                                    "(name) DO UPDATE SET wert = excluded.wert"),
+                     {name, wert});
+        },
+        OhneDatei::Nichts);
 }

@@ -68,6 +68,8 @@ public:
     // change of this run is saved.
     std::optional<QString> oeffnen();
     const QString& pfad() const { return m_pfad; }
+    // False when the file could be neither opened nor set aside: no change of this run is saved.
+    bool beschreibbar() const { return m_zustand != Zustand::Gesperrt; }
 
     // A day's entries, by meal, then by their position. A read that fails gives none and emits
     // lesenFehlgeschlagen.
@@ -87,13 +89,19 @@ public:
     std::optional<QString> entfernen(qint64 id);
     // To position (as einfuegen) of the meal on datum, within a meal, to another or another day.
     std::optional<QString> verschieben(qint64 id, QDate datum, Mahlzeit mahlzeit, int position);
+    // What a copy or a move does with the entries of the same foods on the day it goes to: keeps
+    // them, or removes them in the same transaction (for a day that holds one entry per food).
+    enum class Gleiche { Behalten, Ersetzen };
     // Copies append to the meal they go to, in the order the entries are shown; they give the new
     // ids in that order.
-    Ergebnis<QList<qint64>> mahlzeitKopieren(QDate von, Mahlzeit mahlzeit, QDate nach);
-    Ergebnis<QList<qint64>> tagKopieren(QDate von, QDate nach);
-    Ergebnis<QList<qint64>> kopieren(const QList<qint64>& ids, QDate nach, Mahlzeit mahlzeit);
+    Ergebnis<QList<qint64>> mahlzeitKopieren(QDate von, Mahlzeit mahlzeit, QDate nach,
+                                             Gleiche gleiche = Gleiche::Behalten);
+    Ergebnis<QList<qint64>> tagKopieren(QDate von, QDate nach, Gleiche gleiche = Gleiche::Behalten);
+    Ergebnis<QList<qint64>> kopieren(const QList<qint64>& ids, QDate nach, Mahlzeit mahlzeit,
+                                     Gleiche gleiche = Gleiche::Behalten);
     // Moves the entries to the end of the meal on nach, in the order they are shown.
-    std::optional<QString> verschiebenNach(const QList<qint64>& ids, QDate nach, Mahlzeit mahlzeit);
+    std::optional<QString> verschiebenNach(const QList<qint64>& ids, QDate nach, Mahlzeit mahlzeit,
+                                           Gleiche gleiche = Gleiche::Behalten);
 
     std::optional<float> gewicht(QDate tag) const;
     QList<Gewicht> gewichte(QDate von, QDate bis) const;
@@ -114,6 +122,11 @@ public:
     std::optional<QString> favoritSetzen(const QString& lebensmittel, bool favorit);
     // The foods last used, the latest first.
     QList<Benutzung> zuletztBenutzt(int hoechstens) const;
+
+    // A small fact the program keeps about itself under a name, or none. Setting one while the
+    // diary has no file does nothing: it describes what the diary holds.
+    std::optional<QString> merkmal(const QString& name) const;
+    std::optional<QString> merkmalSetzen(const QString& name, const QString& wert);
 
 signals:
     // Once per change for every day whose entries it changed.

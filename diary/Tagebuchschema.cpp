@@ -33,19 +33,31 @@ void version1(const QSqlDatabase& db) {
         Sql::run(db, QString::fromLatin1(sql));
 }
 
+// Small facts the program keeps about itself, by name (what it last wrote to the plan store).
+void version2(const QSqlDatabase& db) {
+    Sql::run(db,
+             QStringLiteral("CREATE TABLE merkmal (name TEXT PRIMARY KEY, wert TEXT NOT NULL)"));
+}
+
 using Schritt = void (*)(const QSqlDatabase&);
 // schritte[n] brings version n to version n + 1.
-constexpr std::array<Schritt, version> schritte = {&version1};
+constexpr std::array<Schritt, version> schritte = {&version1, &version2};
 
-// The tables of this version with their columns, in order.
-const std::array<std::pair<const char*, const char*>, 7> tabellen = {{
-    {"eintrag", "id,datum,mahlzeit,position,lebensmittel,menge,portion"},
-    {"gewicht", "datum,kg"},
-    {"rezept", "name,portionen,gewicht_gegart"},
-    {"zutat", "rezept,position,lebensmittel,menge"},
-    {"portion", "lebensmittel,name,gramm"},
-    {"favorit", "lebensmittel"},
-    {"zuletzt", "lebensmittel,zeitpunkt"},
+// The tables with their columns, in order, and the version that made each.
+struct Tabelle {
+    const char* name;
+    const char* spalten;
+    int seit;
+};
+const std::array<Tabelle, 8> tabellen = {{
+    {"eintrag", "id,datum,mahlzeit,position,lebensmittel,menge,portion", 1},
+    {"gewicht", "datum,kg", 1},
+    {"rezept", "name,portionen,gewicht_gegart", 1},
+    {"zutat", "rezept,position,lebensmittel,menge", 1},
+    {"portion", "lebensmittel,name,gramm", 1},
+    {"favorit", "lebensmittel", 1},
+    {"zuletzt", "lebensmittel,zeitpunkt", 1},
+    {"merkmal", "name,wert", 2},
 }};
 
 QStringList spalten(const QSqlDatabase& db, const QString& tabelle) {
@@ -83,10 +95,10 @@ Befund pruefen(const QSqlDatabase& db) {
     return b;
 }
 
-std::optional<QString> tabellenPruefen(const QSqlDatabase& db) {
-    for (const auto& [tabelle, erwartet] : tabellen)
-        if (spalten(db, QString::fromLatin1(tabelle)).join(QLatin1Char(',')) !=
-            QLatin1String(erwartet))
+std::optional<QString> tabellenPruefen(const QSqlDatabase& db, int stand) {
+    for (const Tabelle& t : tabellen)
+        if (t.seit <= stand && spalten(db, QString::fromLatin1(t.name)).join(QLatin1Char(',')) !=
+                                   QLatin1String(t.spalten))
             return fremd();
     QSqlQuery q = Sql::run(db, QStringLiteral("PRAGMA quick_check(1)"));
     if (q.next() && q.value(0).toString() != QLatin1String("ok"))

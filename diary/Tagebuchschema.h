@@ -10,7 +10,7 @@
 // version has one step that brings the one before it to it.
 namespace Tagebuchschema {
 
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
 // The file's version, or why it is not a diary: a database of a later version than this program
 // knows, or one with tables but no version. Throws Sql::Error when it cannot be read (not a
@@ -26,8 +26,9 @@ Befund pruefen(const QSqlDatabase& db);
 // one. Throws Sql::Error.
 void aktualisieren(const QSqlDatabase& db, int von);
 
-// Why a database of this version is not a diary (its tables are not the diary's) or is damaged
-// (SQLite's quick check of every page), or none. Throws Sql::Error.
-std::optional<QString> tabellenPruefen(const QSqlDatabase& db);
+// Why a database of version stand is not a diary (its tables are not the diary's of that
+// version) or is damaged (SQLite's quick check of every page), or none. Checked before a
+// migration, so that a foreign file is never changed. Throws Sql::Error.
+std::optional<QString> tabellenPruefen(const QSqlDatabase& db, int stand = version);
 
 } // namespace Tagebuchschema

@@ -236,4 +236,21 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
     return e;
 }
 
+std::array<Mahlzeitsumme, anzahlMahlzeiten> mahlzeitsummen(std::span<const Planeintrag> eintraege,
+                                                           const Nachschlagen& nachschlagen) {
+    std::array<Mahlzeitsumme, anzahlMahlzeiten> summen{};
+    for (const Planeintrag& eintrag : eintraege) {
+        Mahlzeitsumme& s = summen[size_t(eintrag.mahlzeit)];
+        ++s.eintraege;
+        const Datenmodul* r = nachschlagen(eintrag.schluessel);
+        if (!r)
+            continue;
+        s.kal += Mengenrechnung::malAnteil(r->kal(), eintrag.menge);
+        s.protein += Mengenrechnung::malAnteil(r->protein(), eintrag.menge);
+        s.fett += Mengenrechnung::malAnteil(r->fett(), eintrag.menge);
+        s.kh += Mengenrechnung::malAnteil(r->kh(), eintrag.menge);
+    }
+    return summen;
+}
+
 } // namespace Planbewertung

@@ -84,4 +84,17 @@ inline std::optional<int> farbcodeVon(std::optional<Wertungsstufe> stufe) {
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
                   int energieziel);
 
+// A meal's sums over its entries: the energy as the foods give it (the plan table's column) and
+// the three main nutrients, in kcal and g.
+struct Mahlzeitsumme {
+    int eintraege = 0;
+    float kal = 0;
+    float protein = 0;
+    float fett = 0;
+    float kh = 0;
+};
+// By meal, in the order of Mahlzeit.
+std::array<Mahlzeitsumme, anzahlMahlzeiten> mahlzeitsummen(std::span<const Planeintrag> eintraege,
+                                                           const Nachschlagen& nachschlagen);
+
 } // namespace Planbewertung

@@ -3,12 +3,18 @@
 #include "Lokalisierung.h"
 #include "Plantabelle.h"
 
+#include "Mahlzeit.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +22,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +40,7 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     PlanTabelle = benannt(new QTableView, "PlanTabelle");
     PlanTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PlanTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlanTabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PlanTabelle->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::SelectedClicked);
@@ -83,10 +90,87 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     boxinhalt = benannt(new QTabWidget, "boxinhalt");
 
+    tagZurueck = benannt(new QToolButton, "tagZurueck");
+    tagZurueck->setText(QStringLiteral("◀"));
+    tagZurueck->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    tagZurueck->setToolTip(QCoreApplication::translate("Tafelrat", "Vorheriger Tag (Alt+Links)"));
+    tagVor = benannt(new QToolButton, "tagVor");
+    tagVor->setText(QStringLiteral("▶"));
+    tagVor->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    tagVor->setToolTip(QCoreApplication::translate("Tafelrat", "Nächster Tag (Alt+Rechts)"));
+    tagDatum = benannt(new QDateEdit, "tagDatum");
+    tagDatum->setCalendarPopup(true);
+    // A day typed is shown once it is whole, not at every digit of its year.
+    tagDatum->setKeyboardTracking(false);
+    // The year in full: the field reaches far into the past and the future.
+    QString datumsformat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!datumsformat.contains(QLatin1String("yyyy")))
+        datumsformat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    tagDatum->setDisplayFormat(datumsformat);
+    tagDatum->setMinimumDate(QDate(100, 1, 1));
+    tagDatum->setMaximumDate(QDate(9999, 12, 31));
+    heute = benannt(new QPushButton(QCoreApplication::translate("Tafelrat", "He&ute")), "heute");
+    heute->setToolTip(QCoreApplication::translate("Tafelrat", "Heute zeigen (Strg+T)"));
+    auto* heuteAktion = new QAction(this);
+    heuteAktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    heuteAktion->setShortcutContext(Qt::WindowShortcut);
+    connect(heuteAktion, &QAction::triggered, heute, &QPushButton::click);
+    addAction(heuteAktion);
+    mahlzeitwahl = benannt(new QComboBox, "mahlzeitwahl");
+    for (int m = 0; m < anzahlMahlzeiten; ++m)
+        mahlzeitwahl->addItem(mahlzeitName(Mahlzeit(m)), m);
+    mahlzeitsummen = benannt(new QLabel, "mahlzeitsummen");
+    mahlzeitsummen->setTextFormat(Qt::PlainText);
+
+    mahlzeitKopierenAktion = benannt(
+        new QAction(QCoreApplication::translate("Tafelrat", "Mahlzeit kopieren nach …"), this),
+        "mahlzeitKopierenAktion");
+    tagKopierenAktion =
+        benannt(new QAction(QCoreApplication::translate("Tafelrat", "Tag kopieren nach …"), this),
+                "tagKopierenAktion");
+    auswahlKopierenAktion = benannt(
+        new QAction(QCoreApplication::translate("Tafelrat", "Auswahl kopieren nach …"), this),
+        "auswahlKopierenAktion");
+    auswahlVerschiebenAktion = benannt(
+        new QAction(QCoreApplication::translate("Tafelrat", "Auswahl verschieben nach …"), this),
+        "auswahlVerschiebenAktion");
+    auto* kopiermenue = new QMenu(this);
+    kopiermenue->addActions({mahlzeitKopierenAktion, tagKopierenAktion, auswahlKopierenAktion,
+                             auswahlVerschiebenAktion});
+    kopierenknopf = benannt(new QToolButton, "kopierenknopf");
+    kopierenknopf->setText(QCoreApplication::translate("Tafelrat", "&Kopieren, Verschieben"));
+    kopierenknopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    kopierenknopf->setPopupMode(QToolButton::InstantPopup);
+    kopierenknopf->setMenu(kopiermenue);
+    auto* trenner = new QAction(PlanTabelle);
+    trenner->setSeparator(true);
+    PlanTabelle->addActions({trenner, mahlzeitKopierenAktion, tagKopierenAktion,
+                             auswahlKopierenAktion, auswahlVerschiebenAktion});
+    PlanTabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* tagesleiste = benannt(new QWidget, "tagesleiste");
+    auto* tagesLayout = new QHBoxLayout(tagesleiste);
+    tagesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* datum = new QLabel(QCoreApplication::translate("Tafelrat", "D&atum:"));
+    datum->setBuddy(tagDatum);
+    tagesLayout->addWidget(datum);
+    tagesLayout->addWidget(tagZurueck);
+    tagesLayout->addWidget(tagDatum);
+    tagesLayout->addWidget(tagVor);
+    tagesLayout->addWidget(heute);
+    tagesLayout->addSpacing(16);
+    auto* mahlzeit = new QLabel(QCoreApplication::translate("Tafelrat", "&Mahlzeit:"));
+    mahlzeit->setBuddy(mahlzeitwahl);
+    tagesLayout->addWidget(mahlzeit);
+    tagesLayout->addWidget(mahlzeitwahl);
+    tagesLayout->addStretch();
+    tagesLayout->addWidget(kopierenknopf);
+
     auto* tabellenbereich = benannt(new QWidget, "scroller");
     auto* tabellenLayout = new QVBoxLayout(tabellenbereich);
     tabellenLayout->setContentsMargins(0, 0, 0, 0);
     tabellenLayout->addWidget(PlanTabelle);
+    tabellenLayout->addWidget(mahlzeitsummen);
 
     auto* auswertung = benannt(new QWidget, "analyseview");
     auto* auswertungLayout = new QVBoxLayout(auswertung);
@@ -121,12 +205,22 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     leistenLayout->addWidget(druckenknopf);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tagesleiste);
     layout->addWidget(teiler, 1);
     layout->addWidget(leiste);
 
     // From the table down through the evaluation to the controls below it; the evaluation puts
     // its own fields after its tabs.
-    const QList<QWidget*> folge = {PlanTabelle, boxinhalt, Lebensmittelentfernen, tabgroesseaendern,
+    const QList<QWidget*> folge = {tagZurueck,
+                                   tagDatum,
+                                   tagVor,
+                                   heute,
+                                   mahlzeitwahl,
+                                   kopierenknopf,
+                                   PlanTabelle,
+                                   boxinhalt,
+                                   Lebensmittelentfernen,
+                                   tabgroesseaendern,
                                    druckenknopf};
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(folge[i - 1], folge[i]);

@@ -3,7 +3,11 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
 class QPushButton;
+class QToolButton;
 class QSlider;
 class QTabWidget;
 class QTableView;
@@ -19,7 +23,22 @@ public:
     // The add field above the table, first in the tab order; `letztes` is its last control.
     void hinzufuegefeldEinsetzen(QWidget* feld, QWidget* letztes);
 
+    // The day shown: back, forward, a date with a calendar, today.
+    QToolButton* tagZurueck;
+    QToolButton* tagVor;
+    QDateEdit* tagDatum;
+    QPushButton* heute;
+    // The meal new entries go to.
+    QComboBox* mahlzeitwahl;
     QTableView* PlanTabelle;
+    // Each meal's sums, a line per meal, beneath the table.
+    QLabel* mahlzeitsummen;
+    // Copies and moves to another day or meal, from the button's menu and the table's.
+    QToolButton* kopierenknopf;
+    QAction* mahlzeitKopierenAktion;
+    QAction* tagKopierenAktion;
+    QAction* auswahlKopierenAktion;
+    QAction* auswahlVerschiebenAktion;
     QPushButton* Lebensmittelentfernen;
     // Sets the row height and the width of the value and mark columns.
     QSlider* tabgroesseaendern;

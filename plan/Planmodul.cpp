@@ -18,11 +18,14 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 Planmodul::Planmodul(Lebensmittelbestand& bestand, Tagesplan& plan, Koerperwerte& koerper,
                      QObject* parent)
     : QObject(parent), m_bestand(bestand), m_plan(plan), m_koerper(koerper),
       m_tabelle(new Plantabelle(plan, bestand, this)) {
-    connect(m_tabelle, &Plantabelle::einfuegenGewuenscht, &m_plan, &Tagesplan::einfuegen);
+    connect(m_tabelle, &Plantabelle::einfuegenGewuenscht, &m_plan,
+            qOverload<const QString&, Mahlzeit, int>(&Tagesplan::einfuegen));
     connect(m_tabelle, &Plantabelle::mengeEingegeben, this, &Planmodul::mengeEingegeben);
     connect(&m_plan, &Tagesplan::geaendert, this, &Planmodul::nachAenderung);
     connect(&m_bestand, &Lebensmittelbestand::eigenesGeaendert, this, &Planmodul::nachAenderung);
@@ -48,15 +51,26 @@ QWidget* Planmodul::fenster() {
         m_fenster->PlanTabelle->setModel(m_tabelle);
         QHeaderView* kopf = m_fenster->PlanTabelle->horizontalHeader();
         kopf->resizeSections(QHeaderView::ResizeToContents);
-        // Wide enough for the names and for the values of a large amount.
+        // Wide enough for the names, the meals and for the values of a large amount.
         kopf->resizeSection(0, std::max(kopf->sectionSize(0), 200));
+        const int mahlzeitspalte =
+            int(Plantabelle::kennungen().indexOf(QStringLiteral("mahlzeit")));
+        int mahlzeitbreite = 0;
+        for (int m = 0; m < anzahlMahlzeiten; ++m)
+            mahlzeitbreite =
+                std::max(mahlzeitbreite,
+                         m_fenster->fontMetrics().horizontalAdvance(mahlzeitName(Mahlzeit(m))));
+        kopf->resizeSection(mahlzeitspalte,
+                            std::max(kopf->sectionSize(mahlzeitspalte), mahlzeitbreite + 16));
         const int wertbreite =
             m_fenster->fontMetrics().horizontalAdvance(QStringLiteral("00000,0")) + 12;
         for (int s = 1; s < m_tabelle->columnCount(); ++s)
-            kopf->resizeSection(s, std::max(kopf->sectionSize(s), wertbreite));
+            if (s != mahlzeitspalte)
+                kopf->resizeSection(s, std::max(kopf->sectionSize(s), wertbreite));
         verbinden();
         eingabeEinrichten();
         platzEinrichten();
+        tageVerbinden();
         auswertungEinrichten();
         nachAenderung();
     }
@@ -115,9 +129,11 @@ void Planmodul::mengeEingegeben(int zeile, const QString& text) {
 void Planmodul::ausgewaehltesEntfernen() {
     if (!m_fenster)
         return;
-    const QModelIndexList auswahl = m_fenster->PlanTabelle->selectionModel()->selectedRows();
-    if (!auswahl.isEmpty())
-        m_plan.entfernen(auswahl.front().row());
+    // From the bottom up, so that the rows still to go keep their numbers.
+    QList<int> zeilen = ausgewaehlteZeilen();
+    std::sort(zeilen.rbegin(), zeilen.rend());
+    for (const int zeile : std::as_const(zeilen))
+        m_plan.entfernen(zeile);
 }
 
 void Planmodul::tabgroesseaendern(int groesse) {
@@ -125,8 +141,8 @@ void Planmodul::tabgroesseaendern(int groesse) {
     for (QHeaderView* kopf : {t->verticalHeader(), t->horizontalHeader()})
         kopf->setMinimumSectionSize(std::min(groesse, kopf->minimumSectionSize()));
     t->verticalHeader()->setDefaultSectionSize(groesse);
-    // Every column after the name and the amount.
-    for (int spalte = 2; spalte < m_tabelle->columnCount(); ++spalte)
+    // Every column after the name, the amount and the meal.
+    for (int spalte = 3; spalte < m_tabelle->columnCount(); ++spalte)
         t->setColumnWidth(spalte, groesse);
 }
 

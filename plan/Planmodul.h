@@ -51,6 +51,13 @@ private:
     // Planmoduleingabe.cpp: the add field, and the window's place.
     void eingabeEinrichten();
     void platzEinrichten();
+    // The day shown, the meal chosen, copies and moves (Planmodultage.cpp).
+    void tageVerbinden();
+    void tagAnzeigen();
+    void summenZeigen();
+    enum class Kopie { Mahlzeit, Tag, Auswahl, AuswahlVerschieben };
+    void kopieren(Kopie art);
+    QList<int> ausgewaehlteZeilen() const;
     void auswertungEinrichten();
     // After a change of the plan, of a food or of the body values: evaluate and project.
     void nachAenderung();

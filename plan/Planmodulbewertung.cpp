@@ -108,6 +108,7 @@ void Planmodul::nachAenderung() {
     m_auswertung->kalorienbedarfAnzeigen(m_koerper.bedarf());
     m_auswertung->kalorienzielAnzeigen(m_koerper.ziel());
     m_auswertung->anzeigen(e);
+    summenZeigen();
     // A wanted change stands for the days it gave; after a change the days stay and the
     // change is projected from them anew, so that both fields agree.
     m_auswertung->Wunschaenderung->clear();

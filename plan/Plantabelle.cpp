@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr int nameSpalte = 0;
 constexpr int mengenSpalte = 1;
-constexpr int ersteWertspalte = 2;
+constexpr int mahlzeitSpalte = 2;
+constexpr int ersteWertspalte = 3;
 constexpr int ersteKennzeichenspalte = ersteWertspalte + Datenmodul::AnzahlFelder;
 constexpr int anzahlSpalten = ersteKennzeichenspalte + Datenmodul::AnzahlKennzeichen;
 
@@ -31,6 +33,7 @@ struct Spaltentitel {
 const std::array<Spaltentitel, anzahlSpalten> titel = {{
     {QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel"), ""},
     {QT_TRANSLATE_NOOP("Tafelrat", "Menge"), "g"},
+    {QT_TRANSLATE_NOOP("Tafelrat", "Mahlzeit"), ""},
     {QT_TRANSLATE_NOOP("Tafelrat", "Energie"), "kcal"},
     {QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"), "g"},
     {QT_TRANSLATE_NOOP("Tafelrat", "Fett"), "g"},
@@ -71,14 +74,14 @@ int nachkommastellen(Datenmodul::Feld feld) {
 
 const QStringList& Plantabelle::kennungen() {
     static const QStringList k = {
-        QStringLiteral("name"),    QStringLiteral("menge"),        QStringLiteral("kal"),
-        QStringLiteral("protein"), QStringLiteral("fett"),         QStringLiteral("kh"),
-        QStringLiteral("bs"),      QStringLiteral("chol"),         QStringLiteral("na"),
-        QStringLiteral("ka"),      QStringLiteral("ca"),           QStringLiteral("ph"),
-        QStringLiteral("ma"),      QStringLiteral("fe"),           QStringLiteral("vita"),
-        QStringLiteral("b1"),      QStringLiteral("b2"),           QStringLiteral("b6"),
-        QStringLiteral("vitc"),    QStringLiteral("uebergewicht"), QStringLiteral("diabetes"),
-        QStringLiteral("gicht"),   QStringLiteral("hkk")};
+        QStringLiteral("name"),     QStringLiteral("menge"),   QStringLiteral("mahlzeit"),
+        QStringLiteral("kal"),      QStringLiteral("protein"), QStringLiteral("fett"),
+        QStringLiteral("kh"),       QStringLiteral("bs"),      QStringLiteral("chol"),
+        QStringLiteral("na"),       QStringLiteral("ka"),      QStringLiteral("ca"),
+        QStringLiteral("ph"),       QStringLiteral("ma"),      QStringLiteral("fe"),
+        QStringLiteral("vita"),     QStringLiteral("b1"),      QStringLiteral("b2"),
+        QStringLiteral("b6"),       QStringLiteral("vitc"),    QStringLiteral("uebergewicht"),
+        QStringLiteral("diabetes"), QStringLiteral("gicht"),   QStringLiteral("hkk")};
     return k;
 }
 
@@ -116,6 +119,8 @@ QString Plantabelle::anzeige(int spalte, int zeile) const {
     const Planeintrag& eintrag = m_plan.eintraege()[zeile];
     if (spalte == mengenSpalte)
         return Mengeneingabe::anzeigen(eintrag.menge);
+    if (spalte == mahlzeitSpalte)
+        return mahlzeitName(eintrag.mahlzeit);
     const Datenmodul* r = m_bestand.lebensmittel(eintrag.schluessel);
     if (spalte == nameSpalte)
         return r ? lokalisiert(r->name().value_or(QString()))
@@ -145,7 +150,7 @@ QVariant Plantabelle::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return anzeige(index.column(), index.row());
     case Qt::TextAlignmentRole:
-        if (index.column() == nameSpalte)
+        if (index.column() == nameSpalte || index.column() == mahlzeitSpalte)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         if (index.column() >= ersteKennzeichenspalte)
             return QVariant::fromValue(Qt::AlignCenter);
@@ -220,13 +225,20 @@ bool Plantabelle::dropMimeData(const QMimeData* data, Qt::DropAction action, int
                                const QModelIndex& parent) {
     if (action == Qt::IgnoreAction || !data->hasText())
         return false;
-    // Dropped onto a row, the food lands after it; between rows it lands there; below the last
-    // row, at the end.
-    int zeile = row;
-    if (parent.isValid())
-        zeile = parent.row() + 1;
-    else if (zeile < 0)
-        zeile = rowCount();
-    emit einfuegenGewuenscht(data->text(), std::clamp(zeile, 0, rowCount()));
+    // Dropped onto a row, the food lands after it, in its meal; between rows it lands there;
+    // below the last row, at the end of the chosen meal.
+    Tagesplan::Stelle stelle;
+    if (parent.isValid() && parent.row() < rowCount()) {
+        stelle.mahlzeit = m_plan.eintraege()[parent.row()].mahlzeit;
+        stelle.position = 0;
+        for (int zeile = 0; zeile <= parent.row(); ++zeile)
+            if (m_plan.eintraege()[zeile].mahlzeit == stelle.mahlzeit)
+                ++stelle.position;
+    } else if (row >= 0) {
+        stelle = m_plan.stelleVor(std::clamp(row, 0, rowCount()));
+    } else {
+        stelle = {m_plan.mahlzeit(), std::numeric_limits<int>::max()};
+    }
+    emit einfuegenGewuenscht(data->text(), stelle.mahlzeit, stelle.position);
     return true;
 }

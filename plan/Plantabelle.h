@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Mahlzeit.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 
@@ -15,7 +17,8 @@ class Tagesplan;
 class Plantabelle : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The column identifiers in their order: "name", "menge", the 17 values, the four marks.
+    // The column identifiers in their order: "name", "menge", "mahlzeit", the 17 values, the four
+    // marks.
     static const QStringList& kennungen();
     // The role under which the header gives a column's identifier.
     static constexpr int KennungRolle = Qt::UserRole;
@@ -38,8 +41,8 @@ public:
                       const QModelIndex& parent) override;
 
 signals:
-    // A food's key dropped at a row (0 to the number of rows).
-    void einfuegenGewuenscht(const QString& schluessel, int zeile);
+    // A food's key dropped at a place of a meal, counted among the meal's entries.
+    void einfuegenGewuenscht(const QString& schluessel, Mahlzeit mahlzeit, int position);
     // The text typed into a row's amount cell, not yet read.
     void mengeEingegeben(int zeile, const QString& text);
 

@@ -5,6 +5,7 @@
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
 #include "Planmodul.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QList>
@@ -30,7 +31,8 @@ inline QList<float> planmengen(const Tagesplan& plan) {
 // The plan window over owners of its own, read from the files and wired as the program does.
 struct Planprogramm {
     Lebensmittelbestand bestand;
-    Tagesplan plan;
+    Tagebuch tagebuch;
+    Tagesplan plan{tagebuch};
     Koerperwerte koerper;
     std::unique_ptr<Planmodul> modul;
 
@@ -39,6 +41,8 @@ struct Planprogramm {
                        Lebensmittelspeicher::laden(Lebensmittelbestand::eigeneDatei()).daten);
         QObject::connect(&bestand, &Lebensmittelbestand::eigenesEntfernt, &plan,
                          &Tagesplan::lebensmittelEntfernen);
+        if (const auto meldung = tagebuch.oeffnen())
+            Meldung::zeigen(nullptr, {QMessageBox::Warning, *meldung, {}, {}});
         if (const auto meldung = plan.laden())
             Meldung::zeigen(nullptr, {QMessageBox::Warning, *meldung, {}, {}});
         modul = std::make_unique<Planmodul>(bestand, plan, koerper);

@@ -13,7 +13,7 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/print" -ts druck_en.ts
 "${LU[@]}" "$S/browser/EigeneLebensmittel.cpp" -ts editor_en.ts
 "${LU[@]}" "$S/plan/Planfenster.cpp" "$S/plan/Planmodul.cpp" "$S/plan/Plantabelle.cpp" \
-    "$S/plan/Tagesplan.cpp" "$S/plan/Hinzufuegefeld.cpp" "$S/browser/Toolbaranpassung.cpp" \
+    "$S/plan/Tagesplan.cpp" "$S/plan/Hinzufuegefeld.cpp" "$S/plan/Planmodultage.cpp" "$S/plan/Zielwahl.cpp" "$S/browser/Toolbaranpassung.cpp" \
     "$S/browser/Werkzeugleiste.cpp" \
     -ts plan_en.ts
 "${LU[@]}" "$S/calculators" "$S/food/Koerperwerte.cpp" -ts rechner_en.ts
@@ -25,7 +25,7 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
     "$S/browser/Lebensmitteltabelle.cpp" "$S/food/Datenbankwahl.cpp" \
     "$S/browser/Tagesbedarf.cpp" "$S/food/Kennzeichenerklaerung.cpp" "$S/food/import" -ts tafelrat_en.ts
 "${LU[@]}" "$S/diary/Tagebuch.cpp" "$S/diary/Tagebuchdatei.cpp" "$S/diary/Tagebuchschema.cpp" \
-    "$S/diary/Mahlzeit.cpp" "$S/diary/Tagebuchexport.cpp" "$S/diary/Sql.cpp" -ts tagebuch_en.ts
+    "$S/food/Mahlzeit.cpp" "$S/diary/Tagebuchexport.cpp" "$S/diary/Sql.cpp" -ts tagebuch_en.ts
 "${LU[@]}" "$S/food/portionen" -ts portionen_en.ts
 "${LU[@]}" "$S/food/rezept" -ts rezept_en.ts
 "${LU[@]}" "$S/diary/Zeitraum.cpp" "$S/diary/Uebersichtsmodell.cpp" "$S/diary/Uebersichtsfenster.cpp" \

@@ -298,6 +298,96 @@
     <message>
         <source>Der Favorit wurde nicht gesichert.</source>
         <translation>The favourite was not saved.</translation>
+        <source>Vorheriger Tag (Alt+Links)</source>
+        <translation>Previous day (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Nächster Tag (Alt+Rechts)</source>
+        <translation>Next day (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>He&amp;ute</source>
+        <translation>T&amp;oday</translation>
+    </message>
+    <message>
+        <source>Heute zeigen (Strg+T)</source>
+        <translation>Show today (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Mahlzeit kopieren nach …</source>
+        <translation>Copy meal to …</translation>
+    </message>
+    <message>
+        <source>Tag kopieren nach …</source>
+        <translation>Copy day to …</translation>
+    </message>
+    <message>
+        <source>Auswahl kopieren nach …</source>
+        <translation>Copy selection to …</translation>
+    </message>
+    <message>
+        <source>Auswahl verschieben nach …</source>
+        <translation>Move selection to …</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren, Verschieben</source>
+        <translation>&amp;Copy, move</translation>
+    </message>
+    <message>
+        <source>D&amp;atum:</source>
+        <translation>D&amp;ate:</translation>
+    </message>
+    <message>
+        <source>&amp;Mahlzeit:</source>
+        <translation>&amp;Meal:</translation>
+    </message>
+    <message>
+        <source>Mahlzeit</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Der Tagesplan ließ sich nicht ins Tagebuch übernehmen: %1</source>
+        <translation>The day's plan could not be taken into the diary: %1</translation>
+    </message>
+    <message>
+        <source>Das Tagebuch kann in diesem Lauf nicht geändert werden.</source>
+        <translation>The diary cannot be changed in this run.</translation>
+    </message>
+    <message>
+        <source>Tagesplan – %1</source>
+        <translation>Day's plan – %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 kcal · Eiweiß %3 g · Fett %4 g · Kohlenhydrate %5 g</source>
+        <translation>%1: %2 kcal · protein %3 g · fat %4 g · carbohydrate %5 g</translation>
+    </message>
+    <message>
+        <source>Es ist kein Eintrag ausgewählt.</source>
+        <translation>No entry is selected.</translation>
+    </message>
+    <message>
+        <source>Mahlzeit kopieren nach</source>
+        <translation>Copy meal to</translation>
+    </message>
+    <message>
+        <source>Tag kopieren nach</source>
+        <translation>Copy day to</translation>
+    </message>
+    <message>
+        <source>Auswahl kopieren nach</source>
+        <translation>Copy selection to</translation>
+    </message>
+    <message>
+        <source>Auswahl verschieben nach</source>
+        <translation>Move selection to</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts kopiert oder verschoben.</source>
+        <translation>Nothing was copied or moved.</translation>
+    </message>
+    <message>
+        <source>&amp;Tag:</source>
+        <translation>&amp;Day:</translation>
     </message>
 </context>
 </TS>

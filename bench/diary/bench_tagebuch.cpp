@@ -9,6 +9,7 @@
 #include "Tagebuch.h"
 #include "Tagebuchbericht.h"
 #include "Tagebuchexport.h"
+#include "Tagebuchfuellung.h"
 #include "Tagebuchquellen.h"
 
 #include <QCoreApplication>
@@ -27,34 +28,8 @@ constexpr int tage = 3650;
 QString pfad;
 const Lebensmittelspeicher::Datenbank* datenbank = nullptr;
 
-// Written in one transaction, as a copy of ten years would be; the diary itself takes one per
-// change.
 void fuellen() {
-    Tagebuch tagebuch(pfad);
-    tagebuch.oeffnen();
-    tagebuch.einfuegen(erster, Mahlzeit::Fruehstueck, 0, "Apfel", 1);
-    tagebuch.entfernen(tagebuch.eintraege(erster).first().id);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fuellen");
-        db.setDatabaseName(pfad);
-        db.open();
-        QSqlQuery q(db);
-        q.exec("BEGIN");
-        q.prepare("INSERT INTO eintrag (datum, mahlzeit, position, lebensmittel, menge) VALUES "
-                  "(?, ?, ?, ?, ?)");
-        const QStringList namen = datenbank->daten.keys();
-        for (int t = 0; t < tage; ++t)
-            for (int i = 0; i < 20; ++i) {
-                q.addBindValue(erster.addDays(t).toJulianDay());
-                q.addBindValue(i / 5);
-                q.addBindValue(i % 5);
-                q.addBindValue(namen[(t * 20 + i) % namen.size()]);
-                q.addBindValue(double(50 + (t + i * 37) % 250));
-                q.exec();
-            }
-        q.exec("COMMIT");
-    }
-    QSqlDatabase::removeDatabase("fuellen");
+    Tagebuchfuellung::fuellen(pfad, erster, tage, datenbank->daten.keys());
 }
 
 void oeffnen(benchmark::State& state) {

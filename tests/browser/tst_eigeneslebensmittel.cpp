@@ -560,7 +560,7 @@ private slots:
         QCOMPARE(korrigiert.fett(), 11.5f);
         vergleichen(*m_programm->lebensmittel().eigenes("Apfelkuchen"), korrigiert);
         vergleichen(dateiinhalt()["Apfelkuchen"], korrigiert);
-        QCOMPARE(plantabelle->index(0, 4).data().toString(), jeSprache("11,5", "11.5"));
+        QCOMPARE(plantabelle->index(0, 5).data().toString(), jeSprache("11,5", "11.5"));
 
         werkzeug("loeschen"); // answered "Nein"
         QCOMPARE(m_meldungen.size(), 1);

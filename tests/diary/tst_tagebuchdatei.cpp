@@ -1,6 +1,7 @@
 // The diary's file: an empty one (a creation cut short) is brought to the current version, and a
 // file that cannot be the diary is set aside whole, told once, and the diary starts empty.
 #include "Tagebuch.h"
+#include "Tagebuchschema.h"
 #include "zuverlaessigkeit/Testheim.h"
 
 #include <QSqlDatabase>
@@ -71,10 +72,45 @@ private slots:
             QCOMPARE(tagebuch.einfuegen(tag, Mahlzeit::Abendessen, 0, "Brot", 50).fehler,
                      std::nullopt);
         }
-        QCOMPARE(version(pfad), 1);
+        QCOMPARE(version(pfad), Tagebuchschema::version);
         Tagebuch tagebuch;
         QCOMPARE(tagebuch.oeffnen(), std::nullopt);
         QCOMPARE(tagebuch.eintraege(tag).size(), 1);
+    }
+
+    // A diary of version 1, as the first version of the program left it, keeps its entries and
+    // gains what came since.
+    void version1WirdAufDenStandGebracht() {
+        Testheim heim;
+        const QString pfad = Datenordner::tagebuch();
+        QDir().mkpath(Datenordner::ordner());
+        sqlite(pfad,
+               {"CREATE TABLE eintrag (id INTEGER PRIMARY KEY, datum INTEGER NOT NULL, mahlzeit "
+                "INTEGER NOT NULL CHECK (mahlzeit BETWEEN 0 AND 3), position INTEGER NOT NULL, "
+                "lebensmittel TEXT NOT NULL, menge REAL NOT NULL, portion TEXT)",
+                "CREATE INDEX eintrag_tag ON eintrag (datum, mahlzeit, position)",
+                "CREATE TABLE gewicht (datum INTEGER PRIMARY KEY, kg REAL NOT NULL)",
+                "CREATE TABLE rezept (name TEXT PRIMARY KEY, portionen REAL NOT NULL, "
+                "gewicht_gegart REAL)",
+                "CREATE TABLE zutat (rezept TEXT NOT NULL REFERENCES rezept (name) ON DELETE "
+                "CASCADE, position INTEGER NOT NULL, lebensmittel TEXT NOT NULL, menge REAL NOT "
+                "NULL, PRIMARY KEY (rezept, position))",
+                "CREATE TABLE portion (lebensmittel TEXT NOT NULL, name TEXT NOT NULL, gramm "
+                "REAL NOT NULL, PRIMARY KEY (lebensmittel, name))",
+                "CREATE TABLE favorit (lebensmittel TEXT PRIMARY KEY)",
+                "CREATE TABLE zuletzt (lebensmittel TEXT PRIMARY KEY, zeitpunkt INTEGER NOT "
+                "NULL)",
+                QStringLiteral("INSERT INTO eintrag VALUES (1, %1, 2, 0, 'Brot', 50, NULL)")
+                    .arg(tag.toJulianDay()),
+                "PRAGMA user_version = 1"});
+        Tagebuch tagebuch;
+        QCOMPARE(tagebuch.oeffnen(), std::nullopt);
+        QCOMPARE(version(pfad), 2);
+        QCOMPARE(tagebuch.eintraege(tag).size(), 1);
+        QCOMPARE(tagebuch.eintraege(tag).front().lebensmittel, QStringLiteral("Brot"));
+        QCOMPARE(tagebuch.merkmal("planspeicher"), std::nullopt);
+        QCOMPARE(tagebuch.merkmalSetzen("planspeicher", "abc"), std::nullopt);
+        QCOMPARE(tagebuch.merkmal("planspeicher"), QStringLiteral("abc"));
     }
 
     void unbrauchbareDateiWirdBeiseitegelegt_data() {
@@ -108,7 +144,9 @@ private slots:
                     tagebuch.einfuegen(tag.addDays(i), Mahlzeit::Fruehstueck, 0, "Brot", 50);
             }
             if (art == "neuer") {
-                sqlite(pfad, {"PRAGMA user_version = 2"});
+                sqlite(
+                    pfad,
+                    {QStringLiteral("PRAGMA user_version = %1").arg(Tagebuchschema::version + 1)});
             } else {
                 QByteArray bytes = inhalt(pfad);
                 QVERIFY(bytes.size() > 8192);

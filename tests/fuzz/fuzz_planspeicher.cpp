@@ -1,12 +1,13 @@
 // The plan store as the day's plan reads it at start: whatever the bytes, the plan starts,
 // either empty with the file moved aside or with one entry per usable record, in
-// case-insensitive order and with amounts a user could type; and a plan saved from there comes
-// back as it was.
+// case-insensitive order and with amounts a user could type, taken into the diary; and a plan
+// saved from there comes back as it was.
 #include "Datenordner.h"
 #include "Lebensmittelspeicher.h"
 #include "Meldung.h"
 #include "Mengeneingabe.h"
 #include "Pruefung.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QApplication>
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     PRUEFEN(bereit);
     const QString pfad = *Datenordner::pathForDataFile(QStringLiteral("plandaten"));
+    // Each input meets an empty diary, which takes the store in as another program's.
+    for (const QString& f : QDir(Datenordner::ordner()).entryList({"tagebuch.sqlite*"}))
+        QFile::remove(Datenordner::ordner() + f);
     {
         QFile datei(pfad);
         PRUEFEN(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -54,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QList<Planeintrag> gespeichert;
     {
-        Tagesplan p;
+        Tagebuch tagebuch;
+        tagebuch.oeffnen();
+        Tagesplan p(tagebuch);
         p.laden();
         pruefeReihenfolge(p);
         if (!QFile::exists(pfad))
@@ -62,17 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString& f : QDir(Datenordner::ordner()).entryList({"*.unlesbar-*"}))
             QFile::remove(Datenordner::ordner() + f);
         p.anhaengen(QStringLiteral("Brot"));
-        // The order a restart gives, from the same keys as the store lists them.
-        QStringList namen;
-        for (const Planeintrag& e : p.eintraege())
-            namen << e.schluessel;
-        namen.sort();
-        for (const QString& n : Lebensmittelspeicher::eigeneReihenfolge(namen))
-            gespeichert << p.eintraege()[p.zeileVon(n)];
+        gespeichert = p.eintraege();
     }
-    Tagesplan wieder;
+    Tagebuch tagebuch;
+    PRUEFEN(!tagebuch.oeffnen());
+    Tagesplan wieder(tagebuch);
     PRUEFEN(!wieder.laden());
-    pruefeReihenfolge(wieder);
     PRUEFEN(wieder.eintraege() == gespeichert);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "NahrstoffraumView.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 #include "WertungView.h"
 
@@ -65,7 +66,8 @@ Koerperangaben koerperangaben(float gewicht = 80) {
 // The owners of one run, and the plan window over them.
 struct Programm {
     Lebensmittelbestand bestand;
-    Tagesplan plan;
+    Tagebuch tagebuch;
+    Tagesplan plan{tagebuch};
     Koerperwerte koerper;
     std::unique_ptr<Planmodul> modul;
 

@@ -10,6 +10,7 @@
 #include "Planfenster.h"
 #include "Planmodul.h"
 #include "Plantabelle.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 #include "Tastatur.h"
 #include "Testlebensmittel.h"
@@ -66,7 +67,8 @@ QByteArray inhalt(const QString& pfad) {
 // The owners of one run, wired as the program does, and the plan window over them.
 struct Plan {
     Lebensmittelbestand bestand;
-    Tagesplan plan;
+    Tagebuch tagebuch;
+    Tagesplan plan{tagebuch};
     Koerperwerte koerper;
     std::unique_ptr<Planmodul> modul;
 
@@ -162,7 +164,8 @@ private slots:
         Planfenster& f = zeigen(*p);
         QCOMPARE(f.objectName(), QStringLiteral("Planmodul1"));
         for (const char* name :
-             {"PlanTabelle", "Lebensmittelentfernen", "tabgroesseaendern", "druckenknopf"})
+             {"PlanTabelle", "Lebensmittelentfernen", "tabgroesseaendern", "druckenknopf",
+              "tagZurueck", "tagVor", "tagDatum", "heute", "mahlzeitwahl", "mahlzeitsummen"})
             QVERIFY2(f.findChild<QWidget*>(name), name);
         QVERIFY(f.findChild<QTabWidget*>("boxinhalt"));
         const QAbstractItemModel* m = f.PlanTabelle->model();
@@ -170,11 +173,12 @@ private slots:
         for (int s = 0; s < m->columnCount(); ++s)
             kennungen << m->headerData(s, Qt::Horizontal, Plantabelle::KennungRolle).toString();
         QCOMPARE(kennungen,
-                 (QStringList{"name", "menge",        "kal",      "protein", "fett", "kh",
-                              "bs",   "chol",         "na",       "ka",      "ca",   "ph",
-                              "ma",   "fe",           "vita",     "b1",      "b2",   "b6",
-                              "vitc", "uebergewicht", "diabetes", "gicht",   "hkk"}));
-        QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Eiweiß\n(g)"));
+                 (QStringList{"name", "menge", "mahlzeit",     "kal",      "protein", "fett",
+                              "kh",   "bs",    "chol",         "na",       "ka",      "ca",
+                              "ph",   "ma",    "fe",           "vita",     "b1",      "b2",
+                              "b6",   "vitc",  "uebergewicht", "diabetes", "gicht",   "hkk"}));
+        QCOMPARE(m->headerData(spalte("protein"), Qt::Horizontal).toString(),
+                 QStringLiteral("Eiweiß\n(g)"));
     }
 
     void dropsLandWhereTheRowRulesSay_data() {
@@ -386,12 +390,16 @@ private slots:
         const auto seite = [&f](const char* name) {
             f.boxinhalt->setCurrentWidget(f.findChild<QWidget*>(QLatin1String(name)));
         };
-        // Tab leaves the table for the evaluation, then the controls below it; of the
+        // Tab leaves the table for the evaluation, then the controls below it, then the day's
+        // controls above the table (the date field stops at day, month and year); of the
         // evaluation's fields only the two inputs are stops.
         seite("gewichtsprognoseseite");
-        const QStringList runde = {
-            "boxinhalt",         "Tage",         "Wunschaenderung", "Lebensmittelentfernen",
-            "tabgroesseaendern", "druckenknopf", "PlanTabelle"};
+        const QStringList tag = {"tagZurueck", "tagDatum", "tagDatum",     "tagDatum",
+                                 "tagVor",     "heute",    "mahlzeitwahl", "kopierenknopf"};
+        const QStringList runde = QStringList{"boxinhalt",         "Tage",
+                                              "Wunschaenderung",   "Lebensmittelentfernen",
+                                              "tabgroesseaendern", "druckenknopf"} +
+                                  tag + QStringList{"PlanTabelle"};
         QCOMPARE(Tastatur::runde(f.PlanTabelle), runde);
         QCOMPARE(Tastatur::runde(f.PlanTabelle, Qt::Key_Backtab), Tastatur::umgekehrt(runde));
         QVERIFY2(Tastatur::doppelteKuerzel(&f).isEmpty(),
@@ -409,12 +417,14 @@ private slots:
         QTRY_COMPARE(angefordert.size(), 1);
 
         seite("tagesbedarfseite");
-        QCOMPARE(Tastatur::runde(f.PlanTabelle),
-                 (QStringList{"boxinhalt", "Lebensmittelentfernen", "tabgroesseaendern",
-                              "druckenknopf", "PlanTabelle"}));
+        const QStringList ohneEingaben =
+            QStringList{"boxinhalt", "Lebensmittelentfernen", "tabgroesseaendern", "druckenknopf"} +
+            tag + QStringList{"PlanTabelle"};
+        QCOMPARE(Tastatur::runde(f.PlanTabelle), ohneEingaben);
     }
 
-    void planComesBackInCaseInsensitiveOrderWithItsAmounts() {
+    // The diary keeps the order the user gave, which the plan store cannot.
+    void planComesBackInItsOrderWithItsAmounts() {
         {
             auto p = neuerPlan();
             planAnlegen(*p, {"zwieback", "Brot", "apfelmus"});
@@ -422,12 +432,12 @@ private slots:
             QVERIFY(p->plan.mengeSetzen(1, 99.9f));
         }
         auto p = neuerPlan();
-        QCOMPARE(p->namen(), (QStringList{"apfelmus", "Brot", "zwieback"}));
-        QCOMPARE(p->mengen(), (QList<float>{100, 99.9f, 12.5f}));
+        QCOMPARE(p->namen(), (QStringList{"zwieback", "Brot", "apfelmus"}));
+        QCOMPARE(p->mengen(), (QList<float>{12.5f, 99.9f, 100}));
         zeigen(*p);
-        QCOMPARE(zelle(*p, 2, "menge"), QStringLiteral("12,5"));
+        QCOMPARE(zelle(*p, 0, "menge"), QStringLiteral("12,5"));
         QCOMPARE(zelle(*p, 1, "menge"), QStringLiteral("99,9"));
-        QCOMPARE(zelle(*p, 2, "kal"), QStringLiteral("47,5")); // an own food, 380 kcal
+        QCOMPARE(zelle(*p, 0, "kal"), QStringLiteral("47,5")); // an own food, 380 kcal
     }
 
     void showingAnOwnFoodDoesNotWriteTheOwnFoods() {

@@ -1,10 +1,14 @@
-// The day's plan read from its store: amounts a user could not have typed cost only their own
-// entry, nothing of the file is lost, and the user is told once.
+// The day's plan read from its store and kept in the diary: amounts a user could not have typed
+// cost only their own entry, nothing of the file is lost, and the user is told once; a store
+// another program wrote is taken into the diary for its day; the plan works on the store when
+// the diary is damaged; a day holds one entry per food.
 #include "Datenordner.h"
 #include "Lebensmittelspeicher.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +27,41 @@ void planSchreiben(const QList<Planeintrag>& eintraege) {
     }
     QVERIFY(!Lebensmittelspeicher::speichern(daten, Datenordner::plan()));
 }
+
+QStringList namen(const Tagesplan& plan) {
+    QStringList n;
+    for (const Planeintrag& e : plan.eintraege())
+        n << e.schluessel;
+    return n;
+}
+
+QList<float> mengen(const Tagesplan& plan) {
+    QList<float> m;
+    for (const Planeintrag& e : plan.eintraege())
+        m << e.menge;
+    return m;
+}
+
+// A day of the diary as food, meal and amount, in the order shown.
+using Tag = QList<std::tuple<QString, Mahlzeit, float>>;
+Tag tagImTagebuch(const Tagebuch& tagebuch, QDate datum) {
+    Tag tag;
+    for (const Tagebucheintrag& e : tagebuch.eintraege(datum))
+        tag.append({e.lebensmittel, e.mahlzeit, e.menge});
+    return tag;
+}
+
+// The owners of one run over the files in the home, opened as the program does.
+struct Lauf {
+    Tagebuch tagebuch;
+    Tagesplan plan{tagebuch};
+    std::optional<QString> meldung;
+    Lauf() {
+        meldung = tagebuch.oeffnen();
+        if (const auto planmeldung = plan.laden())
+            meldung = meldung ? *meldung + QLatin1Char('\n') + *planmeldung : planmeldung;
+    }
+};
 
 QStringList beiseitegelegt() {
     const QFileInfo plan(Datenordner::plan());
@@ -52,9 +91,11 @@ private slots:
     void amountsOutsideTheTypedLimitsAreLeftOut() {
         QFETCH(float, menge);
         planSchreiben({{"Apfel", 150}, {"Brot", menge}, {"Milch", 12.5f}});
-        Tagesplan plan;
-        const auto meldung = plan.laden();
-        QCOMPARE(plan.eintraege(), (QList<Planeintrag>{{"Apfel", 150}, {"Milch", 12.5f}}));
+        Lauf lauf;
+        const Tagesplan& plan = lauf.plan;
+        const auto& meldung = lauf.meldung;
+        QCOMPARE(namen(plan), (QStringList{"Apfel", "Milch"}));
+        QCOMPARE(mengen(plan), (QList<float>{150, 12.5f}));
         QVERIFY(meldung);
         QVERIFY2(meldung->contains(QStringLiteral("„Brot“")), qPrintable(*meldung));
         QVERIFY(!meldung->contains(QStringLiteral("Apfel")));
@@ -66,9 +107,9 @@ private slots:
                      .daten.size(),
                  3);
         // Told once: the next start reads the good entries without a word.
-        Tagesplan wieder;
-        QVERIFY(!wieder.laden());
-        QCOMPARE(wieder.eintraege(), plan.eintraege());
+        Lauf wieder;
+        QVERIFY(!wieder.meldung);
+        QCOMPARE(wieder.plan.eintraege(), plan.eintraege());
     }
 
     // A record damaged elsewhere than in its amount is left out the same way.
@@ -82,16 +123,17 @@ private slots:
         }
         daten["Brot"].setfett(std::numeric_limits<float>::quiet_NaN());
         QVERIFY(!Lebensmittelspeicher::speichern(daten, Datenordner::plan()));
-        Tagesplan plan;
-        const auto meldung = plan.laden();
-        QVERIFY(meldung && meldung->contains(QStringLiteral("„Brot“")));
-        QCOMPARE(plan.eintraege(), (QList<Planeintrag>{{"Apfel", 100}}));
+        Lauf lauf;
+        QVERIFY(lauf.meldung && lauf.meldung->contains(QStringLiteral("„Brot“")));
+        QCOMPARE(namen(lauf.plan), QStringList{"Apfel"});
         QCOMPARE(beiseitegelegt().size(), 1);
     }
 
     void goodStoreLoadsWithoutAWord() {
         planSchreiben({{"Apfel", 0}, {"Brot", 100000}});
-        Tagesplan plan;
+        Tagebuch tagebuch;
+        QVERIFY(!tagebuch.oeffnen());
+        Tagesplan plan(tagebuch);
         QSignalSpy neu(&plan, &Tagesplan::eintraegeGeaendert);
         QVERIFY(!plan.laden());
         QCOMPARE(plan.eintraege().size(), 2);
@@ -100,7 +142,8 @@ private slots:
     }
 
     void anAmountChangeSaysWhichRow() {
-        Tagesplan plan;
+        Tagebuch tagebuch;
+        Tagesplan plan(tagebuch);
         plan.anhaengen("Apfel");
         plan.anhaengen("Brot");
         QSignalSpy menge(&plan, &Tagesplan::mengeGeaendert);
@@ -116,6 +159,127 @@ private slots:
         QVERIFY(!plan.mengeSetzen(0, std::numeric_limits<float>::quiet_NaN()));
         QCOMPARE(plan.eintraege().front().menge, 100.f);
         QCOMPARE(geaendert.size(), 1);
+    }
+
+    void mealByTheTimeOfDay_data() {
+        QTest::addColumn<QTime>("zeit");
+        QTest::addColumn<Mahlzeit>("mahlzeit");
+        QTest::newRow("midnight") << QTime(0, 0) << Mahlzeit::Fruehstueck;
+        QTest::newRow("10:29") << QTime(10, 29, 59) << Mahlzeit::Fruehstueck;
+        QTest::newRow("10:30") << QTime(10, 30) << Mahlzeit::Mittagessen;
+        QTest::newRow("14:30") << QTime(14, 30) << Mahlzeit::Zwischenmahlzeit;
+        QTest::newRow("17:30") << QTime(17, 30) << Mahlzeit::Abendessen;
+        QTest::newRow("21:59") << QTime(21, 59) << Mahlzeit::Abendessen;
+        QTest::newRow("22:00") << QTime(22, 0) << Mahlzeit::Zwischenmahlzeit;
+    }
+    void mealByTheTimeOfDay() {
+        QFETCH(QTime, zeit);
+        QFETCH(Mahlzeit, mahlzeit);
+        QCOMPARE(mahlzeitZurZeit(zeit), mahlzeit);
+    }
+
+    // A store another program wrote (or an earlier version left) goes into the diary for the
+    // day of its last change, beside what that day holds; today then opens as the diary has it,
+    // and the store holds today's plan. The next start takes nothing in again.
+    void foreignStoreIsTakenIntoTheDiaryForItsDay() {
+        const QDateTime stand(QDate::currentDate().addDays(-3), QTime(13, 0));
+        {
+            Tagebuch tagebuch;
+            QVERIFY(
+                !tagebuch.einfuegen(stand.date(), Mahlzeit::Fruehstueck, -1, "Apfel", 50).fehler);
+            QVERIFY(
+                !tagebuch.einfuegen(stand.date(), Mahlzeit::Fruehstueck, -1, "Tee", 250).fehler);
+        }
+        planSchreiben({{"Apfel", 150}, {"Brot", 80}});
+        {
+            QFile datei(Datenordner::plan());
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(stand, QFileDevice::FileModificationTime));
+        }
+        const Tag erwartet = {{"Apfel", Mahlzeit::Fruehstueck, 150},
+                              {"Tee", Mahlzeit::Fruehstueck, 250},
+                              {"Brot", Mahlzeit::Mittagessen, 80}};
+        for (int start = 0; start < 2; ++start) {
+            Lauf lauf;
+            QVERIFY(!lauf.meldung);
+            QCOMPARE(lauf.plan.tag(), QDate::currentDate());
+            QVERIFY(lauf.plan.eintraege().isEmpty());
+            QCOMPARE(tagImTagebuch(lauf.tagebuch, stand.date()), erwartet);
+            QVERIFY(Lebensmittelspeicher::laden(Datenordner::plan()).daten.isEmpty());
+        }
+    }
+
+    // The diary set aside at start: the plan of the store is today's, and it is kept on.
+    void damagedDiaryAtStartLeavesThePlanOfTheStore() {
+        planSchreiben({{"Apfel", 150}, {"Brot", 80}});
+        QVERIFY(QDir().mkpath(Datenordner::ordner()));
+        {
+            QFile kaputt(Datenordner::tagebuch());
+            QVERIFY(kaputt.open(QIODevice::WriteOnly));
+            kaputt.write(QByteArray(4096, 'x'));
+        }
+        {
+            Lauf lauf;
+            QVERIFY(lauf.meldung);
+            QCOMPARE(namen(lauf.plan), (QStringList{"Apfel", "Brot"}));
+            lauf.plan.anhaengen("Milch");
+            QVERIFY(lauf.plan.mengeSetzen(0, 90));
+        }
+        Lauf wieder;
+        QVERIFY(!wieder.meldung);
+        QCOMPARE(namen(wieder.plan), (QStringList{"Apfel", "Brot", "Milch"}));
+        QCOMPARE(mengen(wieder.plan), (QList<float>{90, 80, 100}));
+        QCOMPARE(Lebensmittelspeicher::laden(Datenordner::plan()).daten.size(), 3);
+    }
+
+    // A day holds one entry per food, as the store keys its entries by food: dropped again,
+    // copied or moved there, a food replaces its entry of that day.
+    void aDayHoldsOneEntryPerFood() {
+        Lauf lauf;
+        Tagesplan& plan = lauf.plan;
+        const QDate heute = plan.tag();
+        const QDate morgen = heute.addDays(1);
+        plan.setMahlzeit(Mahlzeit::Fruehstueck);
+        plan.anhaengen("Apfel");
+        plan.anhaengen("Brot");
+        plan.setMahlzeit(Mahlzeit::Abendessen);
+        plan.anhaengen("Milch");
+        plan.einfuegen("Apfel", 3);
+        QCOMPARE(namen(plan), (QStringList{"Brot", "Milch", "Apfel"}));
+        QCOMPARE(plan.eintraege().last().mahlzeit, Mahlzeit::Abendessen);
+
+        QVERIFY(plan.tagZeigen(morgen));
+        plan.setMahlzeit(Mahlzeit::Mittagessen);
+        QCOMPARE(plan.hinzufuegen("Milch", 30), 0);
+        QVERIFY(plan.tagZeigen(heute));
+        QVERIFY(!plan.mahlzeitKopieren(Mahlzeit::Abendessen, morgen));
+        QCOMPARE(tagImTagebuch(lauf.tagebuch, morgen),
+                 (Tag{{"Milch", Mahlzeit::Abendessen, 100}, {"Apfel", Mahlzeit::Abendessen, 100}}));
+        QVERIFY(!plan.auswahlVerschieben({0}, morgen, Mahlzeit::Fruehstueck));
+        QCOMPARE(namen(plan), (QStringList{"Milch", "Apfel"}));
+        QVERIFY(!plan.tagKopieren(morgen));
+        QCOMPARE(tagImTagebuch(lauf.tagebuch, morgen), (Tag{{"Brot", Mahlzeit::Fruehstueck, 100},
+                                                            {"Milch", Mahlzeit::Abendessen, 100},
+                                                            {"Apfel", Mahlzeit::Abendessen, 100}}));
+        // Selected entries copied within the day go to the other meal.
+        QVERIFY(!plan.auswahlKopieren({1}, heute, Mahlzeit::Zwischenmahlzeit));
+        QCOMPARE(namen(plan), (QStringList{"Milch", "Apfel"}));
+        QCOMPARE(plan.eintraege().last().mahlzeit, Mahlzeit::Zwischenmahlzeit);
+    }
+
+    // Another window changes the day shown in the diary: the plan and its store follow.
+    void aChangeOfTheDayInTheDiaryShows() {
+        Lauf lauf;
+        lauf.plan.anhaengen("Apfel");
+        QSignalSpy geaendert(&lauf.plan, &Tagesplan::geaendert);
+        QVERIFY(
+            !lauf.tagebuch.einfuegen(lauf.plan.tag(), Mahlzeit::Fruehstueck, 0, "Brot", 20).fehler);
+        QVERIFY(!lauf.tagebuch
+                     .einfuegen(lauf.plan.tag().addDays(1), Mahlzeit::Fruehstueck, 0, "Tee", 20)
+                     .fehler);
+        QCOMPARE(geaendert.size(), 1);
+        QVERIFY(namen(lauf.plan).contains("Brot"));
+        QVERIFY(Lebensmittelspeicher::laden(Datenordner::plan()).daten.contains("Brot"));
     }
 };
 

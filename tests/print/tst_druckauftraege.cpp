@@ -3,7 +3,6 @@
 // With TAFELRAT_DRUCKE set to a folder the PDFs are kept there (docs/drucken.md renders its
 // pictures from them).
 #include "AppController.h"
-#include "Programm.h"
 #include "Druckausgabe.h"
 #include "Hauptfenster.h"
 #include "Koerperwerte.h"
@@ -12,6 +11,7 @@
 #include "Pdfseiten.h"
 #include "Plandruck.h"
 #include "Planmodulprint.h"
+#include "Programm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,7 +175,8 @@ private slots:
     // The plan as its owners hold it: the entries of the day's plan, the foods of the one lookup
     // and, as "Soll", the target the plan is measured against, not the unreduced need.
     void ausDenEigentuemern() {
-        Tagesplan tagesplan;
+        Tagebuch tagebuch;
+        Tagesplan tagesplan(tagebuch);
         tagesplan.anhaengen(QStringLiteral("Milch"));
         tagesplan.mengeSetzen(0, 250);
         tagesplan.anhaengen(QStringLiteral("Omas Gemüsesuppe"));

@@ -87,8 +87,10 @@ QStringList dateien() {
 QStringList erwartet(const QByteArray& speicher) {
     if (speicher == "eigene")
         return {"TafelratCustomnutr.daten"};
+    // The plan goes to the diary first, which keeps its journal beside it while it is open.
     if (speicher == "plan")
-        return {"TafelratPlanmod.daten"};
+        return {"TafelratPlanmod.daten", "tagebuch.sqlite", "tagebuch.sqlite-shm",
+                "tagebuch.sqlite-wal"};
     if (speicher == "import")
         return {"Import", "Import.lock"};
     return {"Tafelrat.conf"};

@@ -4,7 +4,6 @@
 // program reads from them are exactly the model. Seeded (TAFELRAT_SEED), so that a failure
 // replays; TAFELRAT_OPERATIONEN sets the number of operations.
 #include "AppController.h"
-#include "Programm.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
 #include "Importinstallation.h"
@@ -13,6 +12,7 @@
 #include "Mengeneingabe.h"
 #include "Planfenster.h"
 #include "Planprogramm.h"
+#include "Programm.h"
 #include "Testdaten.h"
 #include "Testheim.h"
 
@@ -42,18 +42,8 @@ struct Modell {
     QStringList eigeneReihe;           // as the own-food column lists them
     QList<QPair<QString, float>> plan; // in the plan's order
 
-    void neustart() {
-        eigeneReihe = Lebensmittelspeicher::eigeneReihenfolge(eigene.keys());
-        QStringList namen;
-        for (const auto& e : std::as_const(plan))
-            namen << e.first;
-        QList<QPair<QString, float>> sortiert;
-        for (const QString& n : Lebensmittelspeicher::eigeneReihenfolge(namen))
-            for (const auto& e : std::as_const(plan))
-                if (e.first == n)
-                    sortiert << e;
-        plan = sortiert;
-    }
+    // The diary keeps the plan's order.
+    void neustart() { eigeneReihe = Lebensmittelspeicher::eigeneReihenfolge(eigene.keys()); }
     qsizetype imPlan(const QString& name) const {
         for (qsizetype i = 0; i < plan.size(); ++i)
             if (plan[i].first == name)

@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
     Lebensmittelbestand bestand;
     bestand.setzen(std::move(db.daten));
-    Tagesplan tag;
+    Tagebuch tagebuch;
+    Tagesplan tag(tagebuch);
     Koerperwerte koerper;
     // A woman of 1.68 m and 72 kg, of moderate work, who aims at a fifth less than her need.
     Koerperangaben angaben;

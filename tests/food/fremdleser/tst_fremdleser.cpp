@@ -2,6 +2,7 @@
 // independent typedstream reader.
 #include "Datenordner.h"
 #include "Lebensmittelarchiv.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,8 @@ private slots:
     void planStoreReadsTheSame() {
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        Tagesplan plan;
+        Tagebuch tagebuch;
+        Tagesplan plan(tagebuch);
         plan.anhaengen(QStringLiteral("Äpfel, getrocknet"));
         plan.anhaengen(QStringLiteral("brot"));
         QVERIFY(plan.mengeSetzen(1, 12.5f));

@@ -23,3 +23,15 @@ std::optional<Mahlzeit> mahlzeitAusZahl(int zahl) {
         return std::nullopt;
     return Mahlzeit(zahl);
 }
+
+Mahlzeit mahlzeitZurZeit(QTime zeit) {
+    if (zeit < QTime(10, 30))
+        return Mahlzeit::Fruehstueck;
+    if (zeit < QTime(14, 30))
+        return Mahlzeit::Mittagessen;
+    if (zeit < QTime(17, 30))
+        return Mahlzeit::Zwischenmahlzeit;
+    if (zeit < QTime(22, 0))
+        return Mahlzeit::Abendessen;
+    return Mahlzeit::Zwischenmahlzeit;
+}

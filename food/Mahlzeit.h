@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -14,3 +15,7 @@ QString mahlzeitName(Mahlzeit mahlzeit);
 
 // The meal stored as number, or none for a number that is none.
 std::optional<Mahlzeit> mahlzeitAusZahl(int zahl);
+
+// The meal a food eaten at that time of day most likely belongs to: breakfast before 10:30, lunch
+// before 14:30, a snack before 17:30, dinner before 22:00, a snack after.
+Mahlzeit mahlzeitZurZeit(QTime zeit);
