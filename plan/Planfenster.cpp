@@ -159,7 +159,7 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     tagesLayout->addWidget(tagVor);
     tagesLayout->addWidget(heute);
     tagesLayout->addSpacing(16);
-    auto* mahlzeit = new QLabel(QCoreApplication::translate("Tafelrat", "&Mahlzeit:"));
+    auto* mahlzeit = new QLabel(QCoreApplication::translate("Tafelrat", "Mahl&zeit:"));
     mahlzeit->setBuddy(mahlzeitwahl);
     tagesLayout->addWidget(mahlzeit);
     tagesLayout->addWidget(mahlzeitwahl);

@@ -296,8 +296,6 @@
         <translation>The food was not added.</translation>
     </message>
     <message>
-        <source>Der Favorit wurde nicht gesichert.</source>
-        <translation>The favourite was not saved.</translation>
         <source>Vorheriger Tag (Alt+Links)</source>
         <translation>Previous day (Alt+Left)</translation>
     </message>
@@ -335,11 +333,11 @@
     </message>
     <message>
         <source>D&amp;atum:</source>
-        <translation>D&amp;ate:</translation>
+        <translation>Da&amp;te:</translation>
     </message>
     <message>
-        <source>&amp;Mahlzeit:</source>
-        <translation>&amp;Meal:</translation>
+        <source>Mahl&amp;zeit:</source>
+        <translation>M&amp;eal:</translation>
     </message>
     <message>
         <source>Mahlzeit</source>
@@ -347,7 +345,7 @@
     </message>
     <message>
         <source>Der Tagesplan ließ sich nicht ins Tagebuch übernehmen: %1</source>
-        <translation>The day's plan could not be taken into the diary: %1</translation>
+        <translation>The day&apos;s plan could not be taken into the diary: %1</translation>
     </message>
     <message>
         <source>Das Tagebuch kann in diesem Lauf nicht geändert werden.</source>
@@ -355,7 +353,7 @@
     </message>
     <message>
         <source>Tagesplan – %1</source>
-        <translation>Day's plan – %1</translation>
+        <translation>Day&apos;s plan – %1</translation>
     </message>
     <message>
         <source>%1: %2 kcal · Eiweiß %3 g · Fett %4 g · Kohlenhydrate %5 g</source>
@@ -388,6 +386,14 @@
     <message>
         <source>&amp;Tag:</source>
         <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>Der Favorit wurde nicht gesichert.</source>
+        <translation>The favourite was not saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Mahlzeit:</source>
+        <translation>&amp;Meal:</translation>
     </message>
 </context>
 </TS>

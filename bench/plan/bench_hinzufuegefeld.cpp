@@ -22,8 +22,8 @@ namespace {
 
 struct Aufbau {
     Lebensmittelbestand bestand;
-    Tagesplan plan;
     std::unique_ptr<Tagebuch> tagebuch;
+    std::unique_ptr<Tagesplan> plan;
     std::unique_ptr<Hinzufuegefeld> feld;
 };
 
@@ -41,7 +41,8 @@ Aufbau& aufbau(int anzahl) {
         a->tagebuch = std::make_unique<Tagebuch>(
             home().filePath(QStringLiteral("tagebuch-%1.db").arg(anzahl)));
         a->tagebuch->oeffnen();
-        a->feld = std::make_unique<Hinzufuegefeld>(a->bestand, a->plan, *a->tagebuch);
+        a->plan = std::make_unique<Tagesplan>(*a->tagebuch);
+        a->feld = std::make_unique<Hinzufuegefeld>(a->bestand, *a->plan, *a->tagebuch);
         a->feld->show();
         // The index is folded at the first keystroke after start; that is not measured here.
         a->feld->trefferZeigen(QStringLiteral("a"));

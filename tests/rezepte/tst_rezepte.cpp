@@ -56,7 +56,7 @@ Lebensmittelverzeichnis datenbank() {
 struct Programmteile {
     Lebensmittelbestand bestand;
     Tagebuch tagebuch;
-    Tagesplan plan;
+    Tagesplan plan{tagebuch};
     Rezeptbuch rezeptbuch{tagebuch, bestand};
     Rezeptbefehle befehle{rezeptbuch, tagebuch, bestand, plan, nullptr};
 

@@ -73,7 +73,6 @@ int main(int argc, char* argv[]) {
     angaben.arbeit = Arbeit::Mittelschwer;
     angaben.reduktion = true;
     koerper.setzen(angaben);
-    Tagebuch tagebuch;
     tagebuch.oeffnen();
     Planmodul plan(bestand, tag, koerper);
     plan.tagebuchVerwenden(tagebuch);
