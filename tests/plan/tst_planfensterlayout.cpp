@@ -13,6 +13,7 @@
 #include "Testsprache.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -83,7 +84,10 @@ private slots:
                 if (auswertung->widget()->isAncestorOf(w))
                     continue;
                 QVERIFY2(fenster.rect().contains(imFenster(w)), qPrintable(name));
-                if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)) {
+                // A spin box's or date field's own text field is the box's inside, sized by it.
+                const bool inneres = qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+                if (!inneres && (qobject_cast<const QAbstractButton*>(w) ||
+                                 qobject_cast<const QLineEdit*>(w))) {
                     const QSize noetig = w->minimumSizeHint();
                     QVERIFY2(w->width() >= noetig.width() && w->height() >= noetig.height(),
                              qPrintable(name));
