@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Referenzwerte.h"
 #include "Tagesplan.h"
 #include "Wertungsstufe.h"
 
@@ -55,8 +56,25 @@ struct Kennzeichenzaehlung {
     bool guenstig = false; // more "+" than either of the others
 };
 
+// What a colour class says of a share: each band of percentages, from the lowest up, ends at
+// its limit (included or not) and has a level and a meaning. The last band ends at infinity.
+enum class Bedeutung { ZuWenig, Wenig, Genug, Viel, ZuViel };
+struct Farbband {
+    float grenze;
+    bool einschliesslich;
+    Wertungsstufe stufe;
+    Bedeutung bedeutung;
+};
+// The bands that colour a field's bar, lowest first.
+std::span<const Farbband> farbbaender(Datenmodul::Feld feld);
+
 struct Ergebnis {
     bool leer = true;
+    // By record field, what the shares compare: the plan's sum (energy: of protein,
+    // carbohydrate and fat, in kcal; protein, fat, carbohydrate in g) and the need it is measured
+    // against (energy: the target; the three energy-giving nutrients: their part of it in g).
+    std::array<double, Datenmodul::AnzahlFelder> summen{};
+    std::array<double, Datenmodul::AnzahlFelder> bedarf{};
     // Energy of protein, carbohydrate and fat over the plan, and the same truncated to kcal.
     float energie = 0;
     int kalorienerrechnet = 0;
@@ -72,8 +90,10 @@ struct Ergebnis {
     Wertungsstufe urteil = Wertungsstufe::schlecht;
 };
 
-// energieziel is the daily energy target in kcal.
+// energieziel is the daily energy target in kcal; tabelle holds the daily needs of the nutrients
+// (the chosen reference values).
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
-                  int energieziel);
+                  int energieziel,
+                  const Referenzwerte::Tabelle& tabelle = Tagesbedarfswerte::standard);
 
 } // namespace Planbewertung
