@@ -416,7 +416,8 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     for (size_t i = 0; i < e.anteile.size(); ++i) {
         const Planbewertung::Anteil& a = e.anteile[i];
         gesamtfelder[i]->setText(prozentText(a.prozent));
-        gesamtabsolut[i]->setText(absolutText(Datenmodul::Feld(i), e.summen[i], e.bedarf[i]));
+        const double summe = i == Datenmodul::Kal ? double(e.energie) : e.summen[i];
+        gesamtabsolut[i]->setText(absolutText(Datenmodul::Feld(i), summe, e.bedarf[i]));
         if (a.balken.stufe)
             gesamtviews[i]->drawaRect(balkenfarbcode(*a.balken.stufe));
         if (a.balken.laenge)

@@ -181,9 +181,11 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
         float energie = 0;
         std::array<float, anzahl> summe{};
         for (const Planeintrag& eintrag : eintraege) {
+            e.menge += eintrag.menge;
             const Datenmodul* r = nachschlagen(eintrag.schluessel);
             if (!r)
                 continue;
+            e.summen[Datenmodul::Kal] += Mengenrechnung::malAnteil(r->kal(), eintrag.menge);
             energie += Mengenrechnung::malAnteil(
                 4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett(), eintrag.menge);
             for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
@@ -204,7 +206,6 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
         }
 
         e.energie = energie;
-        e.summen[Datenmodul::Kal] = energie;
         for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
             e.summen[size_t(feld)] = summe[size_t(feld)];
         e.kalorienerrechnet = abschneiden(energie);

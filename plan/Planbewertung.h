@@ -70,11 +70,13 @@ std::span<const Farbband> farbbaender(Datenmodul::Feld feld);
 
 struct Ergebnis {
     bool leer = true;
-    // By record field, what the shares compare: the plan's sum (energy: of protein,
-    // carbohydrate and fat, in kcal; protein, fat, carbohydrate in g) and the need it is measured
-    // against (energy: the target; the three energy-giving nutrients: their part of it in g).
+    // By record field, the plan's sums as the plan table's columns hold them (energy: the
+    // foods' kcal), and the need each share is measured against (energy: the target; protein, fat
+    // and carbohydrate: their part of it, in g). The energy share compares `energie`.
     std::array<double, Datenmodul::AnzahlFelder> summen{};
     std::array<double, Datenmodul::AnzahlFelder> bedarf{};
+    // The amounts of all entries, in g.
+    double menge = 0;
     // Energy of protein, carbohydrate and fat over the plan, and the same truncated to kcal.
     float energie = 0;
     int kalorienerrechnet = 0;
