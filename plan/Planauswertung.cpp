@@ -192,18 +192,26 @@ namespace {
 
 QString bereichstext(const Planbewertung::Farbband* vorher, const Planbewertung::Farbband& band) {
     const auto zahl = [](float grenze) { return QLocale().toString(double(grenze)); };
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Tafelrat", text); };
-    const bool offen = std::isinf(band.grenze);
-    if (!vorher)
-        return (band.einschliesslich ? tr("bis %1 %") : tr("unter %1 %")).arg(zahl(band.grenze));
-    // The band starts where the one before ends, with that end if it did not include it.
+    const char* form = nullptr;
+    if (!vorher) {
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "bis %1 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "unter %1 %");
+        return lokalisiert(QString::fromUtf8(form)).arg(zahl(band.grenze));
+    }
+    // The band starts where the one before ends, with that end where it did not include it.
     const bool abUntergrenze = !vorher->einschliesslich;
-    if (offen)
-        return (abUntergrenze ? tr("ab %1 %") : tr("über %1 %")).arg(zahl(vorher->grenze));
-    const char* form = abUntergrenze
-                           ? (band.einschliesslich ? "%1 bis %2 %" : "%1 bis unter %2 %")
-                           : (band.einschliesslich ? "über %1 bis %2 %" : "über %1 bis unter %2 %");
-    return tr(form).arg(zahl(vorher->grenze), zahl(band.grenze));
+    if (std::isinf(band.grenze)) {
+        form = abUntergrenze ? QT_TRANSLATE_NOOP("Tafelrat", "ab %1 %")
+                             : QT_TRANSLATE_NOOP("Tafelrat", "über %1 %");
+        return lokalisiert(QString::fromUtf8(form)).arg(zahl(vorher->grenze));
+    }
+    if (abUntergrenze)
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "%1 bis %2 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "%1 bis unter %2 %");
+    else
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "über %1 bis %2 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "über %1 bis unter %2 %");
+    return lokalisiert(QString::fromUtf8(form)).arg(zahl(vorher->grenze), zahl(band.grenze));
 }
 
 const char* farbname(Wertungsstufe stufe) {
