@@ -135,7 +135,7 @@ void Planfusszeile::anordnen() {
         QLabel* label = m_felder.value(m_kennungen[s]);
         if (!label)
             continue;
-        const bool sichtbar = !kopf->isSectionHidden(s);
+        const bool sichtbar = !kopf->isSectionHidden(s) && kopf->sectionSize(s) > 0;
         label->setVisible(sichtbar);
         if (sichtbar)
             label->setGeometry(kopf->sectionViewportPosition(s) + 3, 0,
