@@ -4,6 +4,7 @@
 #include "AppController.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
+#include "Persoenlicheangaben.h"
 #include "Plandruck.h"
 #include "Planfenster.h"
 #include "Planmodul.h"
@@ -50,12 +51,16 @@ Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
             &Planmodul::showWindow);
     connect(m_planmodul.get(), &Planmodul::druckenAngefordert, this, &Programm::drucken);
     rezepteEinrichten();
+    connect(m_menue.get(), &Programmmenue::persoenlicheAngabenGewuenscht, this,
+            [this] { Persoenlicheangaben(m_koerperwerte, false, m_browser->fenster()).exec(); });
 }
 
 Programm::~Programm() = default;
 
 void Programm::zeigen() {
     m_browser->fenster()->show();
+    QSettings einstellungen(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));
+    Persoenlicheangaben::beimErstenStart(m_koerperwerte, einstellungen, m_browser->fenster());
 }
 
 void Programm::drucken() {

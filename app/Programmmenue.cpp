@@ -59,8 +59,9 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
                     QKeySequence::Print),
             &QAction::triggered, &controller, &AppController::drucken);
     datei->addSeparator();
-    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Datenbank &importieren …"), "datenbankImportieren"), &QAction::triggered,
-            this, &Programmmenue::datenbankImportieren);
+    connect(eintrag(datei, QT_TRANSLATE_NOOP("Tafelrat", "Datenbank &importieren …"),
+                    "datenbankImportieren"),
+            &QAction::triggered, this, &Programmmenue::datenbankImportieren);
     QMenu* datenbank =
         datei->addMenu(lokalisiert(QString::fromUtf8(QT_TRANSLATE_NOOP("Tafelrat", "Da&tenbank"))));
     datenbank->setObjectName(QStringLiteral("datenbankmenue"));
@@ -108,6 +109,9 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
     aehnlich->setCheckable(true);
     aehnlich->setChecked(controller.aehnlicheSchreibweisen());
     connect(aehnlich, &QAction::toggled, &controller, &AppController::aehnlicheSchreibweisenSetzen);
+    connect(eintrag(bearbeiten, QT_TRANSLATE_NOOP("Tafelrat", "&Persönliche Angaben …"),
+                    "persoenlicheAngaben"),
+            &QAction::triggered, this, &Programmmenue::persoenlicheAngabenGewuenscht);
 
     QMenu* ansicht = menue(leiste, QT_TRANSLATE_NOOP("Tafelrat", "&Ansicht"), "ansichtmenue");
     // Not Ctrl+Shift+Right, which the text fields take to select a word.
@@ -129,9 +133,10 @@ Programmmenue::Programmmenue(AppController& controller) : m_controller(controlle
                                 QKeySequence::HelpContents);
     handbuch->setShortcutContext(Qt::ApplicationShortcut);
     connect(handbuch, &QAction::triggered, this, &Programmmenue::handbuchZeigen);
-    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Tafelrat-&Hilfe"), "hilfe"), &QAction::triggered, this,
-            &Programmmenue::hilfe);
-    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der &Kennzeichen"), "kennzeichenlegende"),
+    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Tafelrat-&Hilfe"), "hilfe"),
+            &QAction::triggered, this, &Programmmenue::hilfe);
+    connect(eintrag(hilfemenue, QT_TRANSLATE_NOOP("Tafelrat", "Bedeutung der &Kennzeichen"),
+                    "kennzeichenlegende"),
             &QAction::triggered, this, &Programmmenue::kennzeichenlegende);
     hilfemenue->addSeparator();
     QAction* ueberEintrag =

@@ -32,6 +32,10 @@ public:
     // The folder the import's file dialog opens in: the one last used, else the home folder.
     static QString importordner();
 
+signals:
+    // "Bearbeiten → Persönliche Angaben …" was chosen.
+    void persoenlicheAngabenGewuenscht();
+
 private:
     void datenbankImportieren();
     // The database is loaded at start: offer to restart so that the change shows.

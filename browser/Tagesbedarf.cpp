@@ -73,12 +73,14 @@ Relation verhaeltnis(float zaehler, float nenner) {
 
 } // namespace
 
-Ergebnis rechnen(const Eingabe& eingabe) {
+Ergebnis rechnen(const Eingabe& eingabe, const Referenzwerte::Tabelle& tabelle) {
     Ergebnis e;
     Anzeigefarbe vorige = Anzeigefarbe::Standard;
     for (size_t i = 0; i < anzahl; ++i) {
         Anteil& a = e.anteile[i];
-        a.prozent = anteil(eingabe.werte[i], Tagesbedarfswerte::von(naehrstoffe[i]));
+        const Tagesbedarfswerte::Bedarf& bedarf = tabelle[size_t(naehrstoffe[i])];
+        a.bedarf = bedarf.wert();
+        a.prozent = anteil(eingabe.werte[i], bedarf);
         if (a.prozent < 10)
             a.farbe = Anzeigefarbe::Rot;
         else if (a.prozent > 10 || i == calcium)

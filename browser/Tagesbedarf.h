@@ -2,15 +2,16 @@
 
 #include "Anzeigefarbe.h"
 #include "Datenmodul.h"
+#include "Referenzwerte.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
 
-// Comparison of the shown food with a fixed daily need: twelve shares, the overall score
-// (summed shares per 100 kcal) and the relations. Works on the shown values, so it always
-// describes the amount shown.
+// Comparison of the shown food with the daily need of the chosen reference values: twelve shares,
+// the overall score (summed shares per 100 kcal) and the relations. Works on the shown values, so
+// it always describes the amount shown.
 namespace Tagesbedarf {
 
 inline constexpr int anzahl = 12;
@@ -28,6 +29,7 @@ struct Eingabe {
 
 struct Anteil {
     int prozent = 0;
+    double bedarf = 0; // the need it is measured against, in the record's unit
     Anzeigefarbe farbe = Anzeigefarbe::Standard;
 };
 
@@ -47,7 +49,8 @@ struct Ergebnis {
     Beurteilung beurteilung;
 };
 
-Ergebnis rechnen(const Eingabe& eingabe);
+Ergebnis rechnen(const Eingabe& eingabe,
+                 const Referenzwerte::Tabelle& tabelle = Tagesbedarfswerte::standard);
 
 // A ratio or unit with its rating bar.
 struct Relation {

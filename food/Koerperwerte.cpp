@@ -64,6 +64,24 @@ const QString sportSchluessel = QStringLiteral("Sportart");
 // The kcal of the sport's hours, written for other programs and not read.
 const QString sportkalSchluessel = QStringLiteral("Sport");
 
+// The choice of reference values by name, and the own values by nutrient in a group of their
+// own; the fields before fibre have no need of their own.
+const QString referenzSchluessel = QStringLiteral("Referenzwerte");
+const QStringList referenznamen = {
+    QStringLiteral("Standard"), QStringLiteral("NachAlterUndGeschlecht"), QStringLiteral("Eigene")};
+const QString eigeneGruppe = QStringLiteral("EigeneReferenzwerte/");
+constexpr int ersterEigenerWert = Datenmodul::Bs;
+const std::array<const char*, Datenmodul::AnzahlFelder - ersterEigenerWert> eigeneSchluessel = {
+    "Ballaststoffe", "Cholesterin", "Natrium",   "Kalium",    "Calcium",   "Phosphor", "Magnesium",
+    "Eisen",         "VitaminA",    "VitaminB1", "VitaminB2", "VitaminB6", "VitaminC"};
+
+QString eigenerSchluessel(size_t feld) {
+    return eigeneGruppe + QLatin1String(eigeneSchluessel[feld - ersterEigenerWert]);
+}
+
+// Where the first start asked for the personal values.
+const QString erfragtSchluessel = QStringLiteral("PersoenlicheAngabenErfragt");
+
 const QStringList arbeitsnamen = {QStringLiteral("leicht"), QStringLiteral("mittelschwer"),
                                   QStringLiteral("schwer")};
 
@@ -114,6 +132,11 @@ std::optional<QString> Koerperwerte::laden(QSettings& s) {
     k.sport = s.value(sportSchluessel).toString();
     if (k.sport.isEmpty())
         k.sportkalProStunde = 0;
+    if (const qsizetype i = referenznamen.indexOf(s.value(referenzSchluessel).toString()); i >= 0)
+        k.referenzwahl = Referenzwerte::Wahl(i);
+    for (size_t feld = ersterEigenerWert; feld < k.eigeneReferenzwerte.size(); ++feld)
+        if (const std::optional<float> wert = zahlLesen(s, eigenerSchluessel(feld), unlesbar))
+            k.eigeneReferenzwerte[feld] = {*wert, 0};
     setzen(k);
     if (unlesbar.isEmpty())
         return std::nullopt;
@@ -140,6 +163,9 @@ std::optional<QString> Koerperwerte::sichern(QSettings& s) const {
     s.setValue(arbeitSchluessel, arbeitsnamen[int(k.arbeit)]);
     s.setValue(sportSchluessel, k.sport);
     s.setValue(sportkalSchluessel, float(abschneiden(float(k.sportkalProStunde) * k.sportstunden)));
+    s.setValue(referenzSchluessel, referenznamen[int(k.referenzwahl)]);
+    for (size_t feld = ersterEigenerWert; feld < k.eigeneReferenzwerte.size(); ++feld)
+        s.setValue(eigenerSchluessel(feld), k.eigeneReferenzwerte[feld].wert());
     return Einstellungen::sichern(s);
 }
 
@@ -153,4 +179,17 @@ void Koerperwerte::setzen(const Koerperangaben& angaben) {
 
 float Koerperwerte::bmi() const {
     return Koerpermasse::bmi(m_angaben.gewicht, m_angaben.groesse);
+}
+
+Referenzwerte::Tabelle Koerperwerte::bedarfstabelle() const {
+    return Referenzwerte::tabelle(m_angaben.referenzwahl, m_angaben.geschlecht, m_angaben.alter,
+                                  m_angaben.eigeneReferenzwerte);
+}
+
+bool Koerperwerte::erfragt(const QSettings& s) {
+    return s.value(erfragtSchluessel).toBool();
+}
+
+void Koerperwerte::alsErfragtMerken(QSettings& s) {
+    s.setValue(erfragtSchluessel, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Energiebedarf.h"
+#include "Referenzwerte.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,10 @@ struct Koerperangaben {
     QString sport;
     int sportkalProStunde = 0;
     float sportstunden = 0;
+    // Which daily needs the shares are measured against, and the values typed per nutrient for
+    // Referenzwerte::Wahl::Eigene (0 where none was typed).
+    Referenzwerte::Wahl referenzwahl = Referenzwerte::Wahl::Standard;
+    Referenzwerte::Tabelle eigeneReferenzwerte{};
 
     bool operator==(const Koerperangaben&) const = default;
 };
@@ -62,6 +67,13 @@ public:
     int bedarf() const { return m_energie.kalunbereinigt; }
     int ziel() const { return m_energie.kal; }
     float bmi() const;
+    // The daily needs of the chosen reference values for this person.
+    Referenzwerte::Tabelle bedarfstabelle() const;
+
+    // Whether the personal values were asked for once (the first-start dialog); kept in the
+    // preferences, not among the values.
+    static bool erfragt(const QSettings& einstellungen);
+    static void alsErfragtMerken(QSettings& einstellungen);
 
 signals:
     void geaendert();

@@ -1,5 +1,7 @@
 #include "Referenzwerte.h"
 
+#include "Koerperwerte.h"
+
 namespace Referenzwerte {
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Koerperwerte.h"
 #include "Tagesbedarfswerte.h"
 
 #include <array>
+
+enum class Geschlecht;
 
 // Which daily needs the food display, the plan's evaluation and its print compare against: the
 // program's standard table, the D-A-CH reference values for the person's sex and age group, or

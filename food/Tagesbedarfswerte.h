@@ -15,6 +15,7 @@ struct Bedarf {
     double doppelt = 0;
     // The need as one number, for showing it.
     constexpr double wert() const { return doppelt != 0 ? doppelt : double(einfach); }
+    bool operator==(const Bedarf&) const = default;
 };
 
 inline constexpr std::array<Bedarf, Datenmodul::AnzahlFelder> standard = {{

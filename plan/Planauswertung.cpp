@@ -1,5 +1,6 @@
 #include "Planauswertung.h"
 
+#include "Einheiten.h"
 #include "FaceView.h"
 #include "GewichtsverlaufView.h"
 #include "Kreisrahmen.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -177,6 +179,84 @@ QString zweiStellen(float wert) {
     return zahlText(wert, 2);
 }
 
+QString absolutText(Datenmodul::Feld feld, double summe, double bedarf) {
+    const int stellen = bedarf < 10 ? 2 : bedarf < 100 ? 1 : 0;
+    const double gerundet = std::round(bedarf * std::pow(10.0, stellen)) / std::pow(10.0, stellen);
+    return QCoreApplication::translate("Tafelrat", "%1 von %2 %3")
+        .arg(zahlText(summe, stellen),
+             QLocale().toString(gerundet, 'f', QLocale::FloatingPointShortest),
+             QString::fromUtf8(Einheiten::einheit(feld)));
+}
+
+namespace {
+
+QString bereichstext(const Planbewertung::Farbband* vorher, const Planbewertung::Farbband& band) {
+    const auto zahl = [](float grenze) { return QLocale().toString(double(grenze)); };
+    const char* form = nullptr;
+    if (!vorher) {
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "bis %1 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "unter %1 %");
+        return lokalisiert(QString::fromUtf8(form)).arg(zahl(band.grenze));
+    }
+    // The band starts where the one before ends, with that end where it did not include it.
+    const bool abUntergrenze = !vorher->einschliesslich;
+    if (std::isinf(band.grenze)) {
+        form = abUntergrenze ? QT_TRANSLATE_NOOP("Tafelrat", "ab %1 %")
+                             : QT_TRANSLATE_NOOP("Tafelrat", "über %1 %");
+        return lokalisiert(QString::fromUtf8(form)).arg(zahl(vorher->grenze));
+    }
+    if (abUntergrenze)
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "%1 bis %2 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "%1 bis unter %2 %");
+    else
+        form = band.einschliesslich ? QT_TRANSLATE_NOOP("Tafelrat", "über %1 bis %2 %")
+                                    : QT_TRANSLATE_NOOP("Tafelrat", "über %1 bis unter %2 %");
+    return lokalisiert(QString::fromUtf8(form)).arg(zahl(vorher->grenze), zahl(band.grenze));
+}
+
+const char* farbname(Wertungsstufe stufe) {
+    switch (stufe) {
+    case Wertungsstufe::gut:
+        return QT_TRANSLATE_NOOP("Tafelrat", "Grün");
+    case Wertungsstufe::mittel:
+        return QT_TRANSLATE_NOOP("Tafelrat", "Blau");
+    case Wertungsstufe::schlecht:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Tafelrat", "Rot");
+}
+
+const char* bedeutungstext(Planbewertung::Bedeutung bedeutung) {
+    switch (bedeutung) {
+    case Planbewertung::Bedeutung::ZuWenig:
+        return QT_TRANSLATE_NOOP("Tafelrat", "zu wenig");
+    case Planbewertung::Bedeutung::Wenig:
+        return QT_TRANSLATE_NOOP("Tafelrat", "wenig");
+    case Planbewertung::Bedeutung::Genug:
+        return QT_TRANSLATE_NOOP("Tafelrat", "genug");
+    case Planbewertung::Bedeutung::Viel:
+        return QT_TRANSLATE_NOOP("Tafelrat", "viel");
+    case Planbewertung::Bedeutung::ZuViel:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Tafelrat", "zu viel");
+}
+
+} // namespace
+
+QString farblegende(Datenmodul::Feld feld) {
+    QStringList zeilen;
+    const Planbewertung::Farbband* vorher = nullptr;
+    for (const Planbewertung::Farbband& band : Planbewertung::farbbaender(feld)) {
+        zeilen << QCoreApplication::translate("Tafelrat", "%1: %2 (%3)")
+                      .arg(lokalisiert(QString::fromUtf8(farbname(band.stufe))),
+                           lokalisiert(QString::fromUtf8(bedeutungstext(band.bedeutung))),
+                           bereichstext(vorher, band));
+        vorher = &band;
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 Planauswertung::Planauswertung(QTabWidget* boxinhalt) {
     const auto seite = [boxinhalt](QWidget* w, const char* name, const char* titel) {
         w->setObjectName(QString::fromUtf8(name));
@@ -204,18 +284,34 @@ QWidget* Planauswertung::seiteTagesbedarf() {
     for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
         const QString stamm = QStringLiteral("gesamt") + QLatin1String(anteilstaemme[size_t(i)]);
         gesamtfelder[size_t(i)] = anzeigefeld(stamm, 64);
+        gesamtabsolut[size_t(i)] = benannt(new QLabel, stamm + QStringLiteral("absolut"));
         gesamtviews[size_t(i)] = benannt(new WertungView, stamm + QStringLiteral("view"));
-        gesamtviews[size_t(i)]->setMinimumWidth(80);
+        gesamtviews[size_t(i)]->setMinimumWidth(60);
+        auto* beschriftung = text(anteilnamen[size_t(i)]);
+        const QString legende = farblegende(Datenmodul::Feld(i));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{beschriftung, gesamtfelder[size_t(i)],
+                                             gesamtabsolut[size_t(i)], gesamtviews[size_t(i)]})
+            w->setToolTip(legende);
         const int zeile = i % linkeZeilen;
-        const int spalte = (i / linkeZeilen) * 5;
-        grid->addWidget(text(anteilnamen[size_t(i)]), zeile, spalte);
+        const int spalte = (i / linkeZeilen) * 6;
+        grid->addWidget(beschriftung, zeile, spalte);
         grid->addWidget(gesamtfelder[size_t(i)], zeile, spalte + 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), zeile, spalte + 2);
-        grid->addWidget(gesamtviews[size_t(i)], zeile, spalte + 3);
+        grid->addWidget(gesamtabsolut[size_t(i)], zeile, spalte + 3);
+        grid->addWidget(gesamtviews[size_t(i)], zeile, spalte + 4);
     }
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(8, 1);
-    grid->setColumnMinimumWidth(4, 12);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(10, 1);
+    grid->setColumnMinimumWidth(5, 12);
+    // What the colours say, in general; each row's tooltip gives its nutrient's ranges.
+    auto* legende = benannt(
+        new QLabel(QCoreApplication::translate(
+            "Tafelrat", "Balken: grün genug, blau wenig oder viel, rot zu wenig oder zu viel "
+                        "(die Bereiche zeigt jede Zeile, wenn die Maus darauf steht)")),
+        QStringLiteral("auswertunglegende"));
+    legende->setWordWrap(true);
+    grid->addWidget(legende, linkeZeilen, 0, 1, 11);
 
     auto* urteil = new QGroupBox(QCoreApplication::translate("Tafelrat", "Gesamtbeurteilung"));
     auto* urteilLayout = new QVBoxLayout(urteil);
@@ -328,6 +424,8 @@ void Planauswertung::anzeigen(const Planbewertung::Ergebnis& e) {
     for (size_t i = 0; i < e.anteile.size(); ++i) {
         const Planbewertung::Anteil& a = e.anteile[i];
         gesamtfelder[i]->setText(prozentText(a.prozent));
+        const double summe = i == Datenmodul::Kal ? double(e.energie) : e.summen[i];
+        gesamtabsolut[i]->setText(absolutText(Datenmodul::Feld(i), summe, e.bedarf[i]));
         if (a.balken.stufe)
             gesamtviews[i]->drawaRect(balkenfarbcode(*a.balken.stufe));
         if (a.balken.laenge)

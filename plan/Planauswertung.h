@@ -11,6 +11,7 @@
 class FaceView;
 class GewichtsverlaufView;
 class NahrstoffraumView;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -45,6 +46,8 @@ public:
 
     // By record field: energy first, then the sixteen nutrients.
     std::array<QLineEdit*, Datenmodul::AnzahlFelder> gesamtfelder{};
+    // Beside each share: the plan's sum and the need, "1.289 von 2.428 kcal".
+    std::array<QLabel*, Datenmodul::AnzahlFelder> gesamtabsolut{};
     std::array<WertungView*, Datenmodul::AnzahlFelder> gesamtviews{};
     // By mark (overweight, diabetes, gout, HKK), then "+", "0", "-".
     std::array<std::array<QLineEdit*, 3>, Datenmodul::AnzahlKennzeichen> kennzeichenfelder{};
@@ -78,3 +81,7 @@ QString prozentText(float prozent);
 QString tageText(float tage);
 // Two decimals, for weight changes and indices; a value that shows as zero has no sign.
 QString zweiStellen(float wert);
+// A sum beside its need with the field's unit, "1.289 von 2.428 kcal".
+QString absolutText(Datenmodul::Feld feld, double summe, double bedarf);
+// What each colour of a field's bar means, one line per band: "Grün: genug (70 bis 100 %)".
+QString farblegende(Datenmodul::Feld feld);

@@ -6,6 +6,7 @@
 #include "Wertungsstufe.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Planbewertung {
 
@@ -33,63 +34,63 @@ constexpr std::array<Punktbereich, anzahl> punktbereiche = {
     Punktbereich::VitaminA, Punktbereich::Normal,        Punktbereich::Normal,
     Punktbereich::Normal,   Punktbereich::Normal};
 
-// None where the percentage falls in no class (it is not a number); the bar then stays.
-std::optional<Wertungsstufe> stufe(Farbklasse klasse, float p) {
-    constexpr auto gruen = Wertungsstufe::gut;
-    constexpr auto blau = Wertungsstufe::mittel;
-    constexpr auto rot = Wertungsstufe::schlecht;
+constexpr auto gruen = Wertungsstufe::gut;
+constexpr auto blau = Wertungsstufe::mittel;
+constexpr auto rot = Wertungsstufe::schlecht;
+constexpr float ohneEnde = std::numeric_limits<float>::infinity();
+using B = Bedeutung;
+
+constexpr Farbband energiebaender[] = {{30, false, rot, B::ZuWenig},
+                                       {70, false, blau, B::Wenig},
+                                       {110, false, gruen, B::Genug},
+                                       {120, false, blau, B::Viel},
+                                       {ohneEnde, true, rot, B::ZuViel}};
+constexpr Farbband ballaststoffbaender[] = {
+    {30, false, rot, B::ZuWenig}, {70, false, blau, B::Wenig}, {ohneEnde, true, gruen, B::Genug}};
+constexpr Farbband cholesterinbaender[] = {{30, false, rot, B::ZuWenig},
+                                           {70, false, blau, B::Wenig},
+                                           {100, true, gruen, B::Genug},
+                                           {ohneEnde, true, rot, B::ZuViel}};
+// Exactly 120 counts as still acceptable.
+constexpr Farbband mineralstoffbaender[] = {{40, false, rot, B::ZuWenig},
+                                            {70, false, blau, B::Wenig},
+                                            {100, true, gruen, B::Genug},
+                                            {120, true, blau, B::Viel},
+                                            {ohneEnde, true, rot, B::ZuViel}};
+// More iron than the need is bad.
+constexpr Farbband eisenbaender[] = {{40, false, rot, B::ZuWenig},
+                                     {70, false, blau, B::Wenig},
+                                     {100, true, gruen, B::Genug},
+                                     {ohneEnde, true, rot, B::ZuViel}};
+constexpr Farbband vitaminbaender[] = {{40, false, rot, B::ZuWenig},
+                                       {70, false, blau, B::Wenig},
+                                       {120, true, gruen, B::Genug},
+                                       {140, true, blau, B::Viel},
+                                       {ohneEnde, true, rot, B::ZuViel}};
+
+std::span<const Farbband> baender(Farbklasse klasse) {
     switch (klasse) {
     case Farbklasse::Energie:
-        if (p >= 70 && p < 110)
-            return gruen;
-        if ((p >= 30 && p < 70) || (p >= 110 && p < 120))
-            return blau;
-        if (p < 30 || p >= 120)
-            return rot;
-        break;
+        return energiebaender;
     case Farbklasse::Ballaststoffe:
-        if (p >= 70)
-            return gruen;
-        if (p >= 30 && p < 70)
-            return blau;
-        if (p < 30)
-            return rot;
-        break;
+        return ballaststoffbaender;
     case Farbklasse::Cholesterin:
-        if (p >= 70 && p <= 100)
-            return gruen;
-        if (p >= 30 && p < 70)
-            return blau;
-        if (p < 30 || p > 100)
-            return rot;
-        break;
+        return cholesterinbaender;
     case Farbklasse::Mineralstoff:
-        // Exactly 120 counts as still acceptable.
-        if (p >= 70 && p <= 100)
-            return gruen;
-        if ((p >= 40 && p < 70) || (p > 100 && p <= 120))
-            return blau;
-        if (p < 40 || p > 120)
-            return rot;
-        break;
+        return mineralstoffbaender;
     case Farbklasse::Eisen:
-        // More iron than the need is bad, exactly 120 included.
-        if (p >= 70 && p <= 100)
-            return gruen;
-        if (p >= 40 && p < 70)
-            return blau;
-        if (p < 40 || p > 100)
-            return rot;
-        break;
+        return eisenbaender;
     case Farbklasse::Vitamin:
-        if (p >= 70 && p <= 120)
-            return gruen;
-        if ((p >= 40 && p < 70) || (p > 120 && p <= 140))
-            return blau;
-        if (p < 40 || p > 140)
-            return rot;
         break;
     }
+    return vitaminbaender;
+}
+
+// None where the percentage falls in no band (it is not a number); the bar then stays.
+std::optional<Wertungsstufe> stufe(Farbklasse klasse, float p) {
+    for (const Farbband& band : baender(klasse))
+        if (p < band.grenze || (band.einschliesslich && p == band.grenze))
+            return band.stufe;
     return std::nullopt;
 }
 
@@ -164,9 +165,19 @@ std::optional<int> farbcode(Datenmodul::Feld feld, float prozent) {
     return std::nullopt;
 }
 
+std::span<const Farbband> farbbaender(Datenmodul::Feld feld) {
+    return baender(farbklassen[size_t(feld)]);
+}
+
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
-                  int energieziel) {
+                  int energieziel, const Referenzwerte::Tabelle& tabelle) {
     Ergebnis e;
+    e.bedarf[Datenmodul::Kal] = energieziel;
+    e.bedarf[Datenmodul::Protein] = double(energieziel) * 0.2 / 4;
+    e.bedarf[Datenmodul::Fett] = double(energieziel) * 0.3 / 9;
+    e.bedarf[Datenmodul::Kh] = double(energieziel) * 0.5 / 4;
+    for (int feld = Datenmodul::Bs; feld < anzahl; ++feld)
+        e.bedarf[size_t(feld)] = tabelle[size_t(feld)].wert();
     if (eintraege.empty()) {
         // Empty bars, with the colour they had.
         for (Anteil& a : e.anteile)
@@ -176,9 +187,11 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
         float energie = 0;
         std::array<float, anzahl> summe{};
         for (const Planeintrag& eintrag : eintraege) {
+            e.menge += eintrag.menge;
             const Datenmodul* r = nachschlagen(eintrag.schluessel);
             if (!r)
                 continue;
+            e.summen[Datenmodul::Kal] += Mengenrechnung::malAnteil(r->kal(), eintrag.menge);
             energie += Mengenrechnung::malAnteil(
                 4.0f * r->protein() + 4.0f * r->kh() + 9.0f * r->fett(), eintrag.menge);
             for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
@@ -199,6 +212,8 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
         }
 
         e.energie = energie;
+        for (int feld = Datenmodul::Protein; feld < anzahl; ++feld)
+            e.summen[size_t(feld)] = summe[size_t(feld)];
         e.kalorienerrechnet = abschneiden(energie);
         e.anteile[Datenmodul::Kal] =
             anteil(Datenmodul::Kal, energieziel == 0 ? 0 : 100.0f * energie / float(energieziel));
@@ -219,8 +234,7 @@ Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& na
             anteil(Datenmodul::Kh, ganzzahligerAnteil(4.0f * kh, energieziel, 0.5));
         for (int feld = Datenmodul::Bs; feld < anzahl; ++feld)
             e.anteile[size_t(feld)] =
-                anteil(feld, anteilAmBedarf(summe[size_t(feld)],
-                                            Tagesbedarfswerte::von(Datenmodul::Feld(feld))));
+                anteil(feld, anteilAmBedarf(summe[size_t(feld)], tabelle[size_t(feld)]));
 
         for (Kennzeichenzaehlung& z : e.kennzeichen)
             hervorheben(z);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Referenzwerte.h"
 #include "Tagesplan.h"
 #include "Wertungsstufe.h"
 
@@ -55,8 +56,27 @@ struct Kennzeichenzaehlung {
     bool guenstig = false; // more "+" than either of the others
 };
 
+// What a colour class says of a share: each band of percentages, from the lowest up, ends at
+// its limit (included or not) and has a level and a meaning. The last band ends at infinity.
+enum class Bedeutung { ZuWenig, Wenig, Genug, Viel, ZuViel };
+struct Farbband {
+    float grenze;
+    bool einschliesslich;
+    Wertungsstufe stufe;
+    Bedeutung bedeutung;
+};
+// The bands that colour a field's bar, lowest first.
+std::span<const Farbband> farbbaender(Datenmodul::Feld feld);
+
 struct Ergebnis {
     bool leer = true;
+    // By record field, the plan's sums as the plan table's columns hold them (energy: the
+    // foods' kcal), and the need each share is measured against (energy: the target; protein, fat
+    // and carbohydrate: their part of it, in g). The energy share compares `energie`.
+    std::array<double, Datenmodul::AnzahlFelder> summen{};
+    std::array<double, Datenmodul::AnzahlFelder> bedarf{};
+    // The amounts of all entries, in g.
+    double menge = 0;
     // Energy of protein, carbohydrate and fat over the plan, and the same truncated to kcal.
     float energie = 0;
     int kalorienerrechnet = 0;
@@ -80,9 +100,11 @@ inline std::optional<int> farbcodeVon(std::optional<Wertungsstufe> stufe) {
     return stufe ? std::optional<int>(balkenfarbcode(*stufe)) : std::nullopt;
 }
 
-// energieziel is the daily energy target in kcal.
+// energieziel is the daily energy target in kcal; tabelle holds the daily needs of the nutrients
+// (the chosen reference values).
 Ergebnis bewerten(std::span<const Planeintrag> eintraege, const Nachschlagen& nachschlagen,
-                  int energieziel);
+                  int energieziel,
+                  const Referenzwerte::Tabelle& tabelle = Tagesbedarfswerte::standard);
 
 // A meal's sums over its entries: the energy as the foods give it (the plan table's column) and
 // the three main nutrients, in kcal and g.

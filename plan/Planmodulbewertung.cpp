@@ -104,7 +104,7 @@ void Planmodul::nachAenderung() {
     const Planbewertung::Ergebnis e = Planbewertung::bewerten(
         m_plan.eintraege(),
         [this](const QString& schluessel) { return m_bestand.lebensmittel(schluessel); },
-        m_koerper.ziel());
+        m_koerper.ziel(), m_koerper.bedarfstabelle());
     m_auswertung->kalorienbedarfAnzeigen(m_koerper.bedarf());
     m_auswertung->kalorienzielAnzeigen(m_koerper.ziel());
     m_auswertung->anzeigen(e);

@@ -9,7 +9,8 @@ cd "$S/app/translations"
 LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuristic sametext
     -disable-heuristic similartext -disable-heuristic number)
 "${LU[@]}" "$S/app/Befehlszeile.cpp" "$S/app/main.cpp" "$S/tools/import" -ts befehlszeile_en.ts
-"${LU[@]}" "$S/plan/Planauswertung.cpp" "$S/plan/Planmodulbewertung.cpp" -ts bewertung_en.ts
+"${LU[@]}" "$S/plan/Planauswertung.cpp" "$S/plan/Planfusszeile.cpp" "$S/plan/Planmodulbewertung.cpp" \
+    -ts bewertung_en.ts
 "${LU[@]}" "$S/print" -ts druck_en.ts
 "${LU[@]}" "$S/browser/EigeneLebensmittel.cpp" -ts editor_en.ts
 "${LU[@]}" "$S/plan/Planfenster.cpp" "$S/plan/Planmodul.cpp" "$S/plan/Plantabelle.cpp" \

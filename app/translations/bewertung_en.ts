@@ -199,5 +199,85 @@
         <source>Ziel (kcal)</source>
         <translation>Target (kcal)</translation>
     </message>
+    <message>
+        <source>%1 von %2 %3</source>
+        <translation>%1 of %2 %3</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>zu wenig</source>
+        <translation>too little</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>genug</source>
+        <translation>enough</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>zu viel</source>
+        <translation>too much</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Balken: grün genug, blau wenig oder viel, rot zu wenig oder zu viel (die Bereiche zeigt jede Zeile, wenn die Maus darauf steht)</source>
+        <translation>Bars: green enough, blue little or much, red too little or too much (each row shows its ranges when the mouse rests on it)</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>bis %1 %</source>
+        <translation>up to %1 %</translation>
+    </message>
+    <message>
+        <source>unter %1 %</source>
+        <translation>below %1 %</translation>
+    </message>
+    <message>
+        <source>ab %1 %</source>
+        <translation>from %1 %</translation>
+    </message>
+    <message>
+        <source>über %1 %</source>
+        <translation>above %1 %</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 %</source>
+        <translation>%1 to %2 %</translation>
+    </message>
+    <message>
+        <source>%1 bis unter %2 %</source>
+        <translation>%1 to below %2 %</translation>
+    </message>
+    <message>
+        <source>über %1 bis %2 %</source>
+        <translation>above %1 to %2 %</translation>
+    </message>
+    <message>
+        <source>über %1 bis unter %2 %</source>
+        <translation>above %1 to below %2 %</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,161 @@
         <source>Einige Körperwerte in den Einstellungen sind keine gültigen Zahlen (%1); es gelten die Startwerte.</source>
         <translation>Some body values in the preferences are no valid numbers (%1); the starting values are used.</translation>
     </message>
+    <message>
+        <source>Ballaststoffe</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>Cholesterin (höchstens)</source>
+        <translation>Cholesterol (at most)</translation>
+    </message>
+    <message>
+        <source>Natrium</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>Kalium</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Phosphor</source>
+        <translation>Phosphorus</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Eisen</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>Vitamin A</source>
+        <translation>Vitamin A</translation>
+    </message>
+    <message>
+        <source>Vitamin B1</source>
+        <translation>Vitamin B1</translation>
+    </message>
+    <message>
+        <source>Vitamin B2</source>
+        <translation>Vitamin B2</translation>
+    </message>
+    <message>
+        <source>Vitamin B6</source>
+        <translation>Vitamin B6</translation>
+    </message>
+    <message>
+        <source>Vitamin C</source>
+        <translation>Vitamin C</translation>
+    </message>
+    <message>
+        <source>Eigene Referenzwerte</source>
+        <translation>Own reference values</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Werte wurden nicht übernommen.</source>
+        <translation>The values were not taken over.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 kein Tagesbedarf: bitte eine Zahl über 0 eingeben oder das Feld leer lassen.</source>
+        <translation>“%1” is no daily need for %2: please enter a number above 0 or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Die Angaben wurden nicht übernommen.</source>
+        <translation>The details were not taken over.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 %4 liegen; „%5“ ist kein solcher Wert.</source>
+        <translation>%1 must lie between %2 and %3 %4; “%5” is no such value.</translation>
+    </message>
+    <message>
+        <source>Persönliche Angaben</source>
+        <translation>Personal Details</translation>
+    </message>
+    <message>
+        <source>Der Tagesbedarf und die Bewertung des Plans richten sich nach diesen Angaben. Sie lassen sich später unter Bearbeiten → Persönliche Angaben ändern.</source>
+        <translation>The daily need and the plan's evaluation follow these details. You can change them later under Edit → Personal Details.</translation>
+    </message>
+    <message>
+        <source>leichte Arbeit</source>
+        <translation>light work</translation>
+    </message>
+    <message>
+        <source>mittelschwere Arbeit</source>
+        <translation>moderate work</translation>
+    </message>
+    <message>
+        <source>schwere Arbeit</source>
+        <translation>heavy work</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Nach Alter und Geschlecht</source>
+        <translation>By age and sex</translation>
+    </message>
+    <message>
+        <source>Eigene Werte</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Standard: die festen Werte des Programms. Nach Alter und Geschlecht: die D-A-CH-Referenzwerte. Eigene Werte: je Nährstoff selbst eingegeben.</source>
+        <translation>Standard: the program's fixed values. By age and sex: the D-A-CH reference values. Own values: typed per nutrient.</translation>
+    </message>
+    <message>
+        <source>Eigene Werte …</source>
+        <translation>Own Values …</translation>
+    </message>
+    <message>
+        <source>&amp;Geschlecht</source>
+        <translation>&amp;Sex</translation>
+    </message>
+    <message>
+        <source>Gr&amp;öße (cm)</source>
+        <translation>&amp;Height (cm)</translation>
+    </message>
+    <message>
+        <source>Ge&amp;wicht (kg)</source>
+        <translation>&amp;Weight (kg)</translation>
+    </message>
+    <message>
+        <source>A&amp;rbeit</source>
+        <translation>W&amp;ork</translation>
+    </message>
+    <message>
+        <source>&amp;Referenzwerte</source>
+        <translation>&amp;Reference values</translation>
+    </message>
+    <message>
+        <source>Überspringen</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Das Alter</source>
+        <translation>The age</translation>
+    </message>
+    <message>
+        <source>Jahren</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Die Größe</source>
+        <translation>The height</translation>
+    </message>
+    <message>
+        <source>Das Gewicht</source>
+        <translation>The weight</translation>
+    </message>
 </context>
 </TS>

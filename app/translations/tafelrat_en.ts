@@ -444,6 +444,10 @@
         <translation>Add Food to Daily &amp;Plan</translation>
     </message>
     <message>
+        <source>&amp;Persönliche Angaben …</source>
+        <translation>Personal &amp;Details …</translation>
+    </message>
+    <message>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -454,6 +456,34 @@ private slots:
         std::unique_ptr<QMenu> kontext(feld.createStandardContextMenu());
         QCOMPARE(ohneMnemonic(kontext->actions().value(0)->text()).section(QLatin1Char('\t'), 0, 0),
                  jeSprache("Rückgängig", "Undo"));
+    }
+    // The personal values: asked for after the main window shows at the first start only, and
+    // from "Bearbeiten" whenever wanted; a program made without showing it asks nothing.
+    void persoenlicheAngaben() {
+        QSettings(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat")).clear();
+        const auto dialog = [](AppController& c) {
+            return c.fenster()->findChild<QDialog*>(QStringLiteral("persoenlicheangaben"));
+        };
+        {
+            Programm p;
+            QVERIFY(!dialog(p.browser()));
+            p.zeigen();
+            QDialog* erster = dialog(p.browser());
+            QVERIFY(erster && erster->isVisible());
+            erster->reject();
+        }
+        Programm p;
+        p.zeigen();
+        QVERIFY(!dialog(p.browser()) || !dialog(p.browser())->isVisible());
+        QString gesehen;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                gesehen = d->objectName();
+                qobject_cast<QDialog*>(d)->reject();
+            }
+        });
+        aktion(p.browser(), "persoenlicheAngaben")->trigger();
+        QCOMPARE(gesehen, QStringLiteral("persoenlicheangaben"));
     }
 };
 

@@ -1,4 +1,5 @@
 // Shares of the daily need, the overall score and the relations, from shown values.
+#include "Koerperwerte.h"
 #include "Tagesbedarf.h"
 
 #include <QTest>
@@ -74,6 +75,25 @@ private slots:
         const Anteil a = rechnen(e).anteile[stelle(Datenmodul::Feld(feld))];
         QTEST(a.prozent, "anteil");
         QTEST(a.farbe, "farbe");
+    }
+
+    // The chosen reference values: a woman of 30 against the D-A-CH values; each share carries
+    // the need it was measured against, for showing it beside the share.
+    void referenzwerte() {
+        const Eingabe e = tagesration(2000);
+        const Referenzwerte::Tabelle frau = Referenzwerte::tabelle(
+            Referenzwerte::Wahl::NachAlterUndGeschlecht, Geschlecht::Frau, 30);
+        const Ergebnis standard = rechnen(e);
+        const Ergebnis dach = rechnen(e, frau);
+        const size_t na = stelle(Datenmodul::Na);
+        const size_t fe = stelle(Datenmodul::Fe);
+        QCOMPARE(standard.anteile[na].prozent, 100);
+        QCOMPARE(standard.anteile[na].bedarf, 550.0);
+        QCOMPARE(dach.anteile[na].prozent, 36); // 550 of 1500 mg
+        QCOMPARE(dach.anteile[na].bedarf, 1500.0);
+        QCOMPARE(dach.anteile[fe].prozent, 80); // 12 of 15 mg
+        QCOMPARE(dach.anteile[stelle(Datenmodul::B1)].bedarf, 1.0);
+        QVERIFY(dach.beurteilung.wert != standard.beurteilung.wert);
     }
 
     void tenKeepsTheColourOfTheRowBefore() {

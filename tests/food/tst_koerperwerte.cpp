@@ -37,6 +37,9 @@ private slots:
         k.sport = QStringLiteral("Wandern");
         k.sportkalProStunde = 320;
         k.sportstunden = 1.5f;
+        k.referenzwahl = Referenzwerte::Wahl::Eigene;
+        k.eigeneReferenzwerte[Datenmodul::Na] = {2000, 0};
+        k.eigeneReferenzwerte[Datenmodul::B1] = {1.3f, 0};
         {
             Koerperwerte vorher;
             vorher.setzen(k);
@@ -61,7 +64,8 @@ private slots:
         QTest::addColumn<QString>("schluessel");
         QTest::addColumn<QString>("wert");
         for (const char* wert : {"nan", "inf", "-inf", "-1", "schwer"})
-            for (const char* schluessel : {"Gewicht", "Groesse", "Huefte", "Taille"})
+            for (const char* schluessel :
+                 {"Gewicht", "Groesse", "Huefte", "Taille", "EigeneReferenzwerte/Natrium"})
                 QTest::addRow("%s %s", schluessel, wert) << schluessel << wert;
     }
     void unlesbareWerte() {

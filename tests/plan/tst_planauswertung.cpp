@@ -6,6 +6,7 @@
 #include "WertungView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
         for (const QString& s : staemme) {
             QVERIFY2(b.feld("gesamt" + s), qPrintable(s));
             QVERIFY2(b.feld<WertungView>("gesamt" + s + "view"), qPrintable(s));
+            QVERIFY2(b.feld<QLabel>("gesamt" + s + "absolut"), qPrintable(s));
         }
         for (const char* k : {"uebergewicht", "diabetes", "gicht", "hkk"})
             for (const char* z : {"pos", "neutral", "neg"})
@@ -144,6 +146,29 @@ private slots:
                           : art == u"tage"  ? tageText(wert)
                                             : zweiStellen(wert);
         QTEST(t, "text");
+    }
+
+    // A sum beside its need: the need shown as short as it is, both with the decimals the
+    // need's size asks for.
+    void absoluttexte_data() {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<double>("summe");
+        QTest::addColumn<double>("bedarf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("energy") << int(Datenmodul::Kal) << 1289.6 << 2428.0
+                                << "1.290 von 2.428 kcal";
+        QTest::newRow("sodium over its need")
+            << int(Datenmodul::Na) << 1610.2 << 600.0 << "1.610 von 600 mg";
+        QTest::newRow("fat against a part of the target")
+            << int(Datenmodul::Fett) << 80.14 << 2428 * 0.3 / 9 << "80,1 von 80,9 g";
+        QTest::newRow("vitamin B1") << int(Datenmodul::B1) << 0.854 << 1.2 << "0,85 von 1,2 mg";
+        QTest::newRow("vitamin A in µg") << int(Datenmodul::Vita) << 0.0 << 700.0 << "0 von 700 µg";
+    }
+    void absoluttexte() {
+        QFETCH(int, feld);
+        QFETCH(double, summe);
+        QFETCH(double, bedarf);
+        QTEST(absolutText(Datenmodul::Feld(feld), summe, bedarf), "text");
     }
 };
 

@@ -1,9 +1,12 @@
 // The evaluation of a plan: shares of the daily need, rating bars, mark counts, energy split,
 // score and face.
+#include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Planbewertung.h"
 
 #include <QTest>
+
+#include <cmath>
 
 #include <vector>
 
@@ -25,11 +28,13 @@ struct Plan {
         return r;
     }
     void eintrag(const QString& name, float menge) { eintraege << Planeintrag{name, menge}; }
-    Ergebnis bewerten(int energieziel = 2000) const {
+    Ergebnis bewerten(int energieziel = 2000,
+                      const Referenzwerte::Tabelle& tabelle = Tagesbedarfswerte::standard) const {
         Lebensmittelbestand bestand;
         bestand.setzen(datenbank, eigene);
         return Planbewertung::bewerten(
-            eintraege, [&](const QString& k) { return bestand.lebensmittel(k); }, energieziel);
+            eintraege, [&](const QString& k) { return bestand.lebensmittel(k); }, energieziel,
+            tabelle);
     }
 };
 
@@ -337,6 +342,52 @@ private slots:
         QVERIFY(e.anteile[Datenmodul::Protein].prozent > 0);
         QCOMPARE(farbcode(e.anteile[Datenmodul::Protein].balken), 1);
         QCOMPARE(farbcode(e.anteile[Datenmodul::Kal].balken), 1);
+    }
+
+    // The shares, the bars and the score follow the table they are given; the result carries
+    // the sums and needs they compare.
+    void referenzwerteUndSummen() {
+        Plan p;
+        Datenmodul& r = p.lebensmittel(QStringLiteral("a"));
+        r = vollkommen();
+        r.setName(QStringLiteral("a"));
+        r.setkal(1500);
+        p.eintrag(QStringLiteral("a"), 100);
+        p.eintrag(QStringLiteral("unbekannt"), 50);
+        const Ergebnis standard = p.bewerten();
+        const Ergebnis frau =
+            p.bewerten(2000, Referenzwerte::tabelle(Referenzwerte::Wahl::NachAlterUndGeschlecht,
+                                                    Geschlecht::Frau, 30));
+        // 440 mg of sodium: 80 % of 550, 29.3 % of a woman's 1500.
+        QCOMPARE(standard.anteile[Datenmodul::Na].prozent, 80.0f);
+        QCOMPARE(qRound(frau.anteile[Datenmodul::Na].prozent * 10), 293);
+        QCOMPARE(farbcode(frau.anteile[Datenmodul::Na].balken), 1);
+        QVERIFY(frau.punkte < standard.punkte);
+        QCOMPARE(frau.summen[Datenmodul::Na], 440.0);
+        QCOMPARE(frau.bedarf[Datenmodul::Na], 1500.0);
+        QCOMPARE(frau.bedarf[Datenmodul::Fe], 15.0);
+        // Energy: the foods' kcal as the table sums them; the share compares the energy of the
+        // energy-giving nutrients with the target.
+        QCOMPARE(frau.summen[Datenmodul::Kal], 1500.0);
+        QCOMPARE(frau.bedarf[Datenmodul::Kal], 2000.0);
+        QCOMPARE(frau.bedarf[Datenmodul::Protein], 100.0); // a fifth of 2000 kcal, in g
+        QCOMPARE(frau.bedarf[Datenmodul::Fett], 2000 * 0.3 / 9);
+        QCOMPARE(frau.menge, 150.0);
+    }
+
+    // Every band of every field gives its own level at its limits, in the order of the
+    // percentages, and the last one reaches to infinity.
+    void farbbaender() {
+        for (int feld = 0; feld < Datenmodul::AnzahlFelder; ++feld) {
+            const auto baender = Planbewertung::farbbaender(Datenmodul::Feld(feld));
+            QVERIFY(!baender.empty());
+            QVERIFY(std::isinf(baender.back().grenze));
+            for (size_t i = 1; i < baender.size(); ++i)
+                QVERIFY(baender[i - 1].grenze < baender[i].grenze);
+        }
+        const auto eisen = Planbewertung::farbbaender(Datenmodul::Fe);
+        QCOMPARE(eisen.back().bedeutung, Bedeutung::ZuViel);
+        QCOMPARE(eisen.front().bedeutung, Bedeutung::ZuWenig);
     }
 };
 
