@@ -35,7 +35,7 @@ Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
     connect(&m_lebensmittel, &Lebensmittelbestand::eigenesEntfernt, &m_tagesplan,
             &Tagesplan::lebensmittelEntfernen);
 
-    m_browser = std::make_unique<AppController>(m_lebensmittel, m_tagesplan);
+    m_browser = std::make_unique<AppController>(m_lebensmittel, m_tagesplan, m_koerperwerte);
     // Told at once, as the browser tells the foods it could not read: before the window shows.
     for (const QString& meldung : std::as_const(startmeldungen))
         Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});

@@ -5,6 +5,7 @@
 #include "CustomProgressIndicator.h"
 #include "Einheiten.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Lebensmitteltabelle.h"
@@ -13,7 +14,6 @@
 #include "NahrstoffraumView.h"
 #include "Suche.h"
 #include "Tagesbedarf.h"
-#include "Tagesbedarfswerte.h"
 #include "Tagesplan.h"
 #include "WertungView.h"
 
@@ -96,8 +96,9 @@ void relationsbalken(WertungView* v, const Tagesbedarf::Relation& r) {
 
 } // namespace
 
-AppController::AppController(Lebensmittelbestand& bestand, Tagesplan& plan, QObject* parent)
-    : QObject(parent), m_bestand(bestand), m_plan(plan) {
+AppController::AppController(Lebensmittelbestand& bestand, Tagesplan& plan,
+                             const Koerperwerte& koerper, QObject* parent)
+    : QObject(parent), m_bestand(bestand), m_plan(plan), m_koerper(koerper) {
     init();
     m_fenster = new Hauptfenster;
     m_tabelle = new Lebensmitteltabelle(datenbankschluessel(), m_bestand.eigeneliste(),
@@ -134,6 +135,7 @@ void AppController::init() {
             });
     connect(&m_bestand, &Lebensmittelbestand::eigenesEntfernt, this,
             &AppController::eigeneListeNeuLaden);
+    connect(&m_koerper, &Koerperwerte::geaendert, this, &AppController::rechnen);
     connect(&m_bestand, &Lebensmittelbestand::eigenesGeaendert, this,
             [this](const QString&, bool hinzugefuegt) {
                 if (hinzugefuegt)
@@ -487,7 +489,7 @@ void AppController::rechnen() {
     e.kal = m_angezeigt[Datenmodul::Kal];
     for (size_t i = 0; i < Tagesbedarf::anzahl; ++i)
         e.werte[i] = m_angezeigt[Tagesbedarf::naehrstoffe[i]];
-    const Tagesbedarf::Ergebnis ergebnis = Tagesbedarf::rechnen(e);
+    const Tagesbedarf::Ergebnis ergebnis = Tagesbedarf::rechnen(e, m_koerper.bedarfstabelle());
     for (size_t i = 0; i < Tagesbedarf::anzahl; ++i) {
         f.tagesbedarffelder[i]->setText(QLocale().toString(ergebnis.anteile[i].prozent));
         faerben(f.tagesbedarffelder[i], ergebnis.anteile[i].farbe);
@@ -495,7 +497,7 @@ void AppController::rechnen() {
         f.tagesbedarfabsolut[i]->setText(
             QCoreApplication::translate("Tafelrat", "%1 von %2 %3")
                 .arg(zahl(m_angezeigt[feld], Naehrwertanzeige::nachkommastellen(feld)),
-                     QLocale().toString(Tagesbedarfswerte::von(feld).wert()),
+                     QLocale().toString(ergebnis.anteile[i].bedarf),
                      QString::fromUtf8(Einheiten::einheit(feld))));
     }
     const Tagesbedarf::Beurteilung& b = ergebnis.beurteilung;

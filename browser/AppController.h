@@ -16,6 +16,7 @@
 #include <optional>
 
 class Hauptfenster;
+class Koerperwerte;
 class Lebensmittelbestand;
 class Lebensmitteltabelle;
 class Tagesplan;
@@ -32,7 +33,8 @@ class Werkzeugleiste;
 class AppController : public QObject {
     Q_OBJECT
 public:
-    AppController(Lebensmittelbestand& bestand, Tagesplan& plan, QObject* parent = nullptr);
+    AppController(Lebensmittelbestand& bestand, Tagesplan& plan, const Koerperwerte& koerper,
+                  QObject* parent = nullptr);
     ~AppController() override;
 
     Hauptfenster* fenster() const { return m_fenster; }
@@ -159,6 +161,8 @@ private:
 
     Lebensmittelbestand& m_bestand;
     Tagesplan& m_plan;
+    // The daily needs the shares are of follow the person's reference values.
+    const Koerperwerte& m_koerper;
     Hauptfenster* m_fenster = nullptr;
     Lebensmitteltabelle* m_tabelle = nullptr;
     QList<Meldung::Inhalt> m_startmeldungen; // shown once the window is up

@@ -1,6 +1,7 @@
 #include "Planfenster.h"
 
 #include "Lokalisierung.h"
+#include "Planfusszeile.h"
 #include "Plantabelle.h"
 
 #include "Mahlzeit.h"
@@ -170,6 +171,7 @@ Planfenster::Planfenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* tabellenLayout = new QVBoxLayout(tabellenbereich);
     tabellenLayout->setContentsMargins(0, 0, 0, 0);
     tabellenLayout->addWidget(PlanTabelle);
+    tabellenLayout->addWidget(fusszeile = new Planfusszeile(PlanTabelle));
     tabellenLayout->addWidget(mahlzeitsummen);
 
     auto* auswertung = benannt(new QWidget, "analyseview");

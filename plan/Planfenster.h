@@ -15,6 +15,8 @@ class QTableView;
 // The plan window "Planmodul1": the plan table above, the evaluation area below, and a row of
 // controls. Every control the controller works with is a member, carrying its name as its
 // objectName.
+class Planfusszeile;
+
 class Planfenster : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
     QTableView* PlanTabelle;
     // Each meal's sums, a line per meal, beneath the table.
     QLabel* mahlzeitsummen;
+    // The sums of the columns beneath the table.
+    Planfusszeile* fusszeile;
     // Copies and moves to another day or meal, from the button's menu and the table's.
     QToolButton* kopierenknopf;
     QAction* mahlzeitKopierenAktion;

@@ -135,10 +135,12 @@ void Planfusszeile::anordnen() {
         QLabel* label = m_felder.value(m_kennungen[s]);
         if (!label)
             continue;
-        const bool sichtbar = !kopf->isSectionHidden(s) && kopf->sectionSize(s) > 0;
+        // A column scrolled out of the table takes its sum with it.
+        const int x = kopf->sectionViewportPosition(s);
+        const bool sichtbar = !kopf->isSectionHidden(s) && kopf->sectionSize(s) > 0 &&
+                              x + kopf->sectionSize(s) > 0 && x < ansicht->width();
         label->setVisible(sichtbar);
         if (sichtbar)
-            label->setGeometry(kopf->sectionViewportPosition(s) + 3, 0,
-                               qMax(0, kopf->sectionSize(s) - 6), height());
+            label->setGeometry(x + 3, 0, qMax(0, kopf->sectionSize(s) - 6), height());
     }
 }

@@ -7,6 +7,7 @@
 #include "Planauswertung.h"
 #include "Planbewertung.h"
 #include "Planfenster.h"
+#include "Planfusszeile.h"
 #include "Planmodul.h"
 #include "Tagesplan.h"
 
@@ -108,6 +109,7 @@ void Planmodul::nachAenderung() {
     m_auswertung->kalorienbedarfAnzeigen(m_koerper.bedarf());
     m_auswertung->kalorienzielAnzeigen(m_koerper.ziel());
     m_auswertung->anzeigen(e);
+    m_fenster->fusszeile->anzeigen(e);
     summenZeigen();
     // A wanted change stands for the days it gave; after a change the days stay and the
     // change is projected from them anew, so that both fields agree.

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Der Tagesbedarf und die Bewertung des Plans richten sich nach diesen Angaben. Sie lassen sich später unter Bearbeiten → Persönliche Angaben ändern.</source>
-        <translation>The daily need and the plan's evaluation follow these details. You can change them later under Edit → Personal Details.</translation>
+        <translation>The daily need and the plan&apos;s evaluation follow these details. You can change them later under Edit → Personal Details.</translation>
     </message>
     <message>
         <source>leichte Arbeit</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Standard: die festen Werte des Programms. Nach Alter und Geschlecht: die D-A-CH-Referenzwerte. Eigene Werte: je Nährstoff selbst eingegeben.</source>
-        <translation>Standard: the program's fixed values. By age and sex: the D-A-CH reference values. Own values: typed per nutrient.</translation>
+        <translation>Standard: the program&apos;s fixed values. By age and sex: the D-A-CH reference values. Own values: typed per nutrient.</translation>
     </message>
     <message>
         <source>Eigene Werte …</source>

@@ -8,6 +8,7 @@
 #include "Meldung.h"
 #include "Planfenster.h"
 #include "Planfensterplatz.h"
+#include "Planfusszeile.h"
 #include "Planmodul.h"
 #include "Programm.h"
 #include "Testsprache.h"
@@ -80,8 +81,9 @@ private slots:
                 const QString name = w->objectName().isEmpty()
                                          ? QString::fromLatin1(w->metaObject()->className())
                                          : w->objectName();
-                // The evaluation's controls are reached by scrolling its area.
-                if (auswertung->widget()->isAncestorOf(w))
+                // The evaluation's controls are reached by scrolling its area; the sums beneath
+                // the table scroll with its columns and are cut off where they are.
+                if (auswertung->widget()->isAncestorOf(w) || fenster.fusszeile->isAncestorOf(w))
                     continue;
                 QVERIFY2(fenster.rect().contains(imFenster(w)), qPrintable(name));
                 // A spin box's or date field's own text field is the box's inside, sized by it.

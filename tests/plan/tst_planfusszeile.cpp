@@ -4,6 +4,7 @@
 #include "Planbewertung.h"
 #include "Planfusszeile.h"
 #include "Plantabelle.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QHeaderView>
@@ -63,7 +64,9 @@ private slots:
     void summenUnterDenSpalten() {
         Lebensmittelbestand bestand;
         bestand.setzen(datenbank(), {});
-        Tagesplan plan;
+        Tagebuch tagebuch(m_home.filePath(QStringLiteral("tagebuch.sqlite")));
+        tagebuch.oeffnen();
+        Tagesplan plan(tagebuch);
         plan.hinzufuegen(QStringLiteral("Brot"), 200);
         plan.hinzufuegen(QStringLiteral("Milch"), 250);
         Plantabelle modell(plan, bestand);
