@@ -1,5 +1,6 @@
 #include "Tagebuchexport.h"
 
+#include "Einheiten.h"
 #include "Kennzeichenerklaerung.h"
 #include "Lokalisierung.h"
 
@@ -10,32 +11,6 @@
 
 namespace Tagebuchexport {
 namespace {
-
-struct Spalte {
-    const char* titel;
-    const char* einheit;
-};
-
-// In the order of Datenmodul::Feld.
-const std::array<Spalte, Datenmodul::AnzahlFelder> werte = {{
-    {QT_TRANSLATE_NOOP("Tafelrat", "Energie"), "kcal"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Fett"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Natrium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Kalium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Calcium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Eisen"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"), "µg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C"), "mg"},
-}};
 
 // RFC 4180: a field with the separator, a quote or a line break goes in quotes, its quotes
 // doubled.
@@ -78,9 +53,9 @@ QString kopfzeile(QChar trenner) {
           << QCoreApplication::translate("Tafelrat", "Mahlzeit")
           << QCoreApplication::translate("Tafelrat", "Lebensmittel")
           << QCoreApplication::translate("Tafelrat", "Menge (g)");
-    for (const Spalte& s : werte)
-        zeile << QStringLiteral("%1 (%2)").arg(lokalisiert(QString::fromUtf8(s.titel)),
-                                               QString::fromUtf8(s.einheit));
+    for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+        zeile << QStringLiteral("%1 (%2)").arg(wertname(Datenmodul::Feld(f)),
+                                               einheit(Datenmodul::Feld(f)));
     for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
         zeile << Kennzeichenerklaerung::krankheit(Datenmodul::Kennzeichen(k));
     return zeile.text();
@@ -89,11 +64,11 @@ QString kopfzeile(QChar trenner) {
 } // namespace
 
 QString wertname(Datenmodul::Feld feld) {
-    return lokalisiert(QString::fromUtf8(werte[size_t(feld)].titel));
+    return lokalisiert(QString::fromUtf8(Einheiten::name(feld)));
 }
 
 QString einheit(Datenmodul::Feld feld) {
-    return QString::fromUtf8(werte[size_t(feld)].einheit);
+    return QString::fromUtf8(Einheiten::einheit(feld));
 }
 
 QChar trennzeichen(const QLocale& locale) {

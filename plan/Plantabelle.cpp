@@ -1,5 +1,6 @@
 #include "Plantabelle.h"
 
+#include "Einheiten.h"
 #include "Kennzeichenerklaerung.h"
 #include "Lebensmittelbestand.h"
 #include "Lokalisierung.h"
@@ -30,27 +31,11 @@ struct Spaltentitel {
     const char* einheit; // empty for none
 };
 
-const std::array<Spaltentitel, anzahlSpalten> titel = {{
+// The columns before and after the values; the values' titles are the stored values' names.
+const std::array<Spaltentitel, ersteWertspalte + Datenmodul::AnzahlKennzeichen> titel = {{
     {QT_TRANSLATE_NOOP("Tafelrat", "Lebensmittel"), ""},
     {QT_TRANSLATE_NOOP("Tafelrat", "Menge"), "g"},
     {QT_TRANSLATE_NOOP("Tafelrat", "Mahlzeit"), ""},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Energie"), "kcal"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Fett"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), "g"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Natrium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Kalium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Calcium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Eisen"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"), "µg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"), "mg"},
-    {QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C"), "mg"},
     {QT_TRANSLATE_NOOP("Tafelrat", "Übergewicht"), ""},
     {QT_TRANSLATE_NOOP("Tafelrat", "Diabetes"), ""},
     {QT_TRANSLATE_NOOP("Tafelrat", "Gicht"), ""},
@@ -179,7 +164,12 @@ QVariant Plantabelle::headerData(int section, Qt::Orientation orientation, int r
     if (role == Qt::ToolTipRole && section >= ersteKennzeichenspalte)
         return Kennzeichenerklaerung::erklaerung(
             Datenmodul::Kennzeichen(section - ersteKennzeichenspalte));
-    const Spaltentitel& t = titel[size_t(section)];
+    const Spaltentitel t =
+        section < ersteWertspalte ? titel[size_t(section)]
+        : section < ersteKennzeichenspalte
+            ? Spaltentitel{Einheiten::name(Datenmodul::Feld(section - ersteWertspalte)),
+                           Einheiten::einheit(Datenmodul::Feld(section - ersteWertspalte))}
+            : titel[size_t(section - Datenmodul::AnzahlFelder)];
     QString text = lokalisiert(QString::fromUtf8(t.titel));
     if (*t.einheit)
         text += QStringLiteral("\n(%1)").arg(QString::fromUtf8(t.einheit));

@@ -23,7 +23,7 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
     "$S/food/Lebensmittelgrenzen.cpp" -ts zuverlaessigkeit_en.ts
 "${LU[@]}" "$S/app/Programmmenue.cpp" "$S/app/Programm.cpp" "$S/browser/AppController.cpp" \
     "$S/browser/Hauptfenster.cpp" "$S/browser/Hilfefenster.cpp" "$S/browser/Handbuchfenster.cpp" \
-    "$S/browser/Lebensmitteltabelle.cpp" "$S/food/Datenbankwahl.cpp" \
+    "$S/browser/Lebensmitteltabelle.cpp" "$S/food/Datenbankwahl.cpp" "$S/food/Einheiten.h" \
     "$S/browser/Tagesbedarf.cpp" "$S/food/Kennzeichenerklaerung.cpp" "$S/food/import" -ts tafelrat_en.ts
 "${LU[@]}" "$S/diary/Tagebuch.cpp" "$S/diary/Tagebuchdatei.cpp" "$S/diary/Tagebuchschema.cpp" \
     "$S/food/Mahlzeit.cpp" "$S/diary/Tagebuchexport.cpp" "$S/diary/Sql.cpp" -ts tagebuch_en.ts

@@ -759,5 +759,9 @@
         <source>Tafelrat-Handbuch</source>
         <translation>Tafelrat Handbook</translation>
     </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
 </context>
 </TS>
