@@ -2,6 +2,7 @@
 #include "AppController.h"
 #include "Datenordner.h"
 #include "Hauptfenster.h"
+#include "Koerperwerte.h"
 #include "Lebensmittelarchiv.h"
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
@@ -53,6 +54,29 @@ private slots:
             m_meldungen << m;
             return 0;
         });
+    }
+
+    // The daily-need page says what each share is of, after the person's reference values.
+    void dailyNeedFollowsTheReferenceValues() {
+        Programm programm;
+        Hauptfenster& f = *programm.browser().fenster();
+        const auto absolut = [&f](const char* stamm) {
+            return f.findChild<QLabel*>(QStringLiteral("%1tagesbedarfabsolut").arg(stamm))->text();
+        };
+        const QString von =
+            Testsprache::englisch() ? QStringLiteral(" of ") : QStringLiteral(" von ");
+        QVERIFY2(absolut("ma").endsWith(von + QStringLiteral("350 mg")), qPrintable(absolut("ma")));
+        QVERIFY2(absolut("fe").endsWith(von + QStringLiteral("12 mg")), qPrintable(absolut("fe")));
+        // A woman of 30 under the D-A-CH values: magnesium 300 mg, iron 15 mg, vitamin C 95 mg.
+        Koerperangaben frau = programm.koerperwerte().angaben();
+        frau.geschlecht = Geschlecht::Frau;
+        frau.alter = 30;
+        frau.referenzwahl = Referenzwerte::Wahl::NachAlterUndGeschlecht;
+        programm.koerperwerte().setzen(frau);
+        QVERIFY2(absolut("ma").endsWith(von + QStringLiteral("300 mg")), qPrintable(absolut("ma")));
+        QVERIFY2(absolut("fe").endsWith(von + QStringLiteral("15 mg")), qPrintable(absolut("fe")));
+        QVERIFY2(absolut("vitc").endsWith(von + QStringLiteral("95 mg")),
+                 qPrintable(absolut("vitc")));
     }
 
     void startShowsFirstFoodAndCount() {
