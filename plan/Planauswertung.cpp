@@ -27,17 +27,11 @@
 
 namespace {
 
-// Captions of the seventeen shares, by record field.
-const std::array<const char*, Datenmodul::AnzahlFelder> anteilnamen = {
-    QT_TRANSLATE_NOOP("Tafelrat", "Kalorien"),      QT_TRANSLATE_NOOP("Tafelrat", "Eiweiß"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Fett"),          QT_TRANSLATE_NOOP("Tafelrat", "Kohlenhydrate"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Ballaststoffe"), QT_TRANSLATE_NOOP("Tafelrat", "Cholesterin"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Natrium"),       QT_TRANSLATE_NOOP("Tafelrat", "Kalium"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Calcium"),       QT_TRANSLATE_NOOP("Tafelrat", "Phosphor"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Magnesium"),     QT_TRANSLATE_NOOP("Tafelrat", "Eisen"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin A"),     QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B1"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B2"),    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin B6"),
-    QT_TRANSLATE_NOOP("Tafelrat", "Vitamin C")};
+// Captions of the seventeen shares: the stored values' names, the energy as "Kalorien".
+const char* anteilname(int feld) {
+    return feld == Datenmodul::Kal ? QT_TRANSLATE_NOOP("Tafelrat", "Kalorien")
+                                   : Einheiten::name(Datenmodul::Feld(feld));
+}
 // The stems of the outlet names, by record field.
 const std::array<const char*, Datenmodul::AnzahlFelder> anteilstaemme = {
     "kal",      "protein",   "fett",      "kohlenhydrate", "ballaststoffe", "cholesterin",
@@ -287,7 +281,7 @@ QWidget* Planauswertung::seiteTagesbedarf() {
         gesamtabsolut[size_t(i)] = benannt(new QLabel, stamm + QStringLiteral("absolut"));
         gesamtviews[size_t(i)] = benannt(new WertungView, stamm + QStringLiteral("view"));
         gesamtviews[size_t(i)]->setMinimumWidth(60);
-        auto* beschriftung = text(anteilnamen[size_t(i)]);
+        auto* beschriftung = text(anteilname(i));
         const QString legende = farblegende(Datenmodul::Feld(i));
         for (QWidget* w :
              std::initializer_list<QWidget*>{beschriftung, gesamtfelder[size_t(i)],

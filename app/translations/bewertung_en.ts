@@ -112,58 +112,6 @@
         <translation>Carbohydrate</translation>
     </message>
     <message>
-        <source>Ballaststoffe</source>
-        <translation>Fibre</translation>
-    </message>
-    <message>
-        <source>Cholesterin</source>
-        <translation>Cholesterol</translation>
-    </message>
-    <message>
-        <source>Natrium</source>
-        <translation>Sodium</translation>
-    </message>
-    <message>
-        <source>Kalium</source>
-        <translation>Potassium</translation>
-    </message>
-    <message>
-        <source>Calcium</source>
-        <translation>Calcium</translation>
-    </message>
-    <message>
-        <source>Phosphor</source>
-        <translation>Phosphorus</translation>
-    </message>
-    <message>
-        <source>Magnesium</source>
-        <translation>Magnesium</translation>
-    </message>
-    <message>
-        <source>Eisen</source>
-        <translation>Iron</translation>
-    </message>
-    <message>
-        <source>Vitamin A</source>
-        <translation>Vitamin A</translation>
-    </message>
-    <message>
-        <source>Vitamin B1</source>
-        <translation>Vitamin B1</translation>
-    </message>
-    <message>
-        <source>Vitamin B2</source>
-        <translation>Vitamin B2</translation>
-    </message>
-    <message>
-        <source>Vitamin B6</source>
-        <translation>Vitamin B6</translation>
-    </message>
-    <message>
-        <source>Vitamin C</source>
-        <translation>Vitamin C</translation>
-    </message>
-    <message>
         <source>Übergewicht</source>
         <translation>Overweight</translation>
     </message>
