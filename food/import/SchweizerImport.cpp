@@ -288,6 +288,7 @@ template <typename Ziel> void lesen(CsvReader& csv, Bericht& ergebnis, Ziel& zie
         throw Importfehler(
             keineSchweizerTabelle(QCoreApplication::translate("Tafelrat", "sie ist leer")));
     const Spaltenplan plan = ausKopfzeile(kopf->fields);
+    csv.nurSpalten(benutzteSpalten(plan));
     // One record at a time, its strings used again for the next.
     CsvRecord zeile;
     while (csv.next(zeile))
