@@ -74,7 +74,7 @@ private:
     bool m_scanInQuotes = false;
     qsizetype m_line = 1;
     QByteArray m_unquoted; // a quoted field's bytes without its quotes
-    QList<bool> m_spalten;  // the columns decoded, or empty for all
-    QString m_geprueft;     // the text of a field checked and not kept
+    QList<bool> m_spalten; // the columns decoded, or empty for all
+    QString m_geprueft;    // the text of a field checked and not kept
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };

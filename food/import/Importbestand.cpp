@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -53,11 +52,21 @@ void Importbestand::aufnehmen(QStringView schluessel, const Datenmodul& d, QStri
 const std::vector<quint32>& Importbestand::reihenfolge() const {
     if (m_reihenfolge.size() == m_zeilen.size())
         return m_reihenfolge;
-    m_reihenfolge.resize(m_zeilen.size());
-    std::iota(m_reihenfolge.begin(), m_reihenfolge.end(), quint32(0));
-    std::sort(m_reihenfolge.begin(), m_reihenfolge.end(), [this](quint32 a, quint32 b) {
-        return m_zeilen[a].schluessel < m_zeilen[b].schluessel;
-    });
+    // The keys beside their rows' numbers, so that comparing does not go through the rows.
+    struct Schluessel {
+        QStringView text;
+        quint32 zeile;
+    };
+    std::vector<Schluessel> schluessel;
+    schluessel.reserve(m_zeilen.size());
+    for (const Zeile& z : m_zeilen)
+        schluessel.push_back({z.schluessel, quint32(schluessel.size())});
+    std::sort(schluessel.begin(), schluessel.end(),
+              [](const Schluessel& a, const Schluessel& b) { return a.text < b.text; });
+    m_reihenfolge.clear();
+    m_reihenfolge.reserve(schluessel.size());
+    for (const Schluessel& s : schluessel)
+        m_reihenfolge.push_back(s.zeile);
     return m_reihenfolge;
 }
 
