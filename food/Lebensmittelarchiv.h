@@ -3,6 +3,8 @@
 #include "Archive.h"
 #include "Datenmodul.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -26,5 +28,28 @@ typedstream::Archive einpacken(const Lebensmittelverzeichnis& verzeichnis);
 // The file's bytes, written straight from the records: the same bytes as the generic writer
 // writes for einpacken's tree.
 QByteArray schreiben(const Lebensmittelverzeichnis& verzeichnis);
+
+// Writes a food file one entry at a time, for contents that are not held as a dictionary: the
+// count comes first, then every key with its record in the dictionary's order (ascending, each
+// key once), the same bytes as schreiben writes for that dictionary.
+class Archivschreiber {
+public:
+    struct Eintrag {
+        std::optional<QStringView> name;
+        std::array<float, Datenmodul::AnzahlFelder> werte{};
+        std::array<std::optional<QStringView>, Datenmodul::AnzahlKennzeichen> kennzeichen;
+    };
+
+    // erwarteteGroesse: the room taken at once; more is taken as needed.
+    Archivschreiber(qsizetype anzahl, qsizetype erwarteteGroesse);
+    ~Archivschreiber();
+    void eintrag(QStringView schluessel, const Eintrag& e);
+    // The file's bytes, after the last entry.
+    QByteArray beenden();
+
+private:
+    class Schreiber;
+    std::unique_ptr<Schreiber> m_schreiber;
+};
 
 } // namespace Lebensmittelarchiv

@@ -41,28 +41,34 @@ constexpr std::array<Glied, 3> verzeichnisKette = {
 constexpr std::array<Glied, 2> zeichenkettenKette = {{{NSString, 1}, {NSObject, 0}}};
 constexpr std::array<Glied, 2> datensatzKette = {{{Datenmodul_, 0}, {NSObject, 0}}};
 
-class Schreiber {
+} // namespace
+
+class Archivschreiber::Schreiber {
 public:
-    QByteArray schreiben(const Lebensmittelverzeichnis& v) {
+    Schreiber(qsizetype anzahl, qsizetype erwarteteGroesse) {
         m_geteilt.fill(-1);
         m_klassen.fill(-1);
-        // Most records take 100 to 200 bytes; the first block holds the header and the root's
-        // start, under 100 bytes, without asking for room.
-        m_out.resize(64 * 1024 + v.size() * 160);
+        // The first block holds the header and the root's start, under 100 bytes, without
+        // asking for room.
+        m_out.resize(64 * 1024 + erwarteteGroesse);
         m_p = m_out.data();
         std::memcpy(m_p, format::header.constData(), size_t(format::header.size()));
         m_p += format::header.size();
         geteilt(Objekt);
         neuesObjekt(verzeichnisKette);
         geteilt(Ganzzahl);
-        ganzzahl(v.size());
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            platz(hoechstens(it.key(), *it));
-            geteilt(Objekt);
-            const int schluessel = zeichenkette(it.key());
-            geteilt(Objekt);
-            datensatz(*it, it.key(), schluessel);
-        }
+        ganzzahl(anzahl);
+    }
+
+    void eintrag(QStringView schluessel, const Eintrag& e) {
+        platz(hoechstens(schluessel, e));
+        geteilt(Objekt);
+        const int nummer = zeichenkette(schluessel);
+        geteilt(Objekt);
+        datensatz(e, schluessel, nummer);
+    }
+
+    QByteArray beenden() {
         platz(1);
         roh(format::tagEnd);
         m_out.truncate(m_p - m_out.data());
@@ -72,12 +78,12 @@ public:
 private:
     // Bytes a record can take at most: frames, references and numbers of up to 5 bytes, and its
     // texts at 3 bytes a UTF-16 unit.
-    static qsizetype hoechstens(const QString& schluessel, const Datenmodul& d) {
+    static qsizetype hoechstens(QStringView schluessel, const Eintrag& e) {
         qsizetype n = 64 + 3 * schluessel.size() + 2 * Datenmodul::AnzahlFelder * 5;
-        if (d.name())
-            n += 32 + 3 * d.name()->size();
-        for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
-            if (const auto& m = d.kennzeichen(Datenmodul::Kennzeichen(k)))
+        if (e.name)
+            n += 32 + 3 * e.name->size();
+        for (const auto& m : e.kennzeichen)
+            if (m)
                 n += 32 + 3 * m->size();
         return n;
     }
@@ -149,11 +155,11 @@ private:
         return nummer;
     }
 
-    int zeichenkette(const QString& s) {
+    int zeichenkette(QStringView s) {
         const int nummer = neuesObjekt(zeichenkettenKette);
         geteilt(Bytes);
         // Plain ASCII goes straight into the file; anything else through Qt's encoder.
-        const ushort* u = s.utf16();
+        const char16_t* u = s.utf16();
         bool ascii = true;
         for (qsizetype i = 0; i < s.size() && ascii; ++i)
             ascii = u[i] < 0x80;
@@ -169,7 +175,7 @@ private:
         return nummer;
     }
 
-    void text(const std::optional<QString>& s) {
+    void text(const std::optional<QStringView>& s) {
         if (s)
             zeichenkette(*s);
         else
@@ -189,21 +195,21 @@ private:
         littleEndian(std::bit_cast<quint32>(f), 4);
     }
 
-    void datensatz(const Datenmodul& d, const QString& schluessel, int schluesselNummer) {
+    void datensatz(const Eintrag& e, QStringView schluessel, int schluesselNummer) {
         neuesObjekt(datensatzKette);
         geteilt(Objekt);
         // A record whose name is its key shares the key's string, as the dictionary does.
-        if (d.name() == schluessel)
+        if (e.name && *e.name == schluessel)
             verweis(schluesselNummer);
         else
-            text(d.name());
-        for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
+            text(e.name);
+        for (const float w : e.werte) {
             geteilt(Zahl);
-            zahl(d.wert(Datenmodul::Feld(i)));
+            zahl(w);
         }
-        for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
+        for (const auto& m : e.kennzeichen) {
             geteilt(Objekt);
-            text(d.kennzeichen(Datenmodul::Kennzeichen(k)));
+            text(m);
         }
         roh(format::tagEnd);
     }
@@ -216,10 +222,35 @@ private:
     std::array<int, AnzahlGeteilte> m_klassen{};
 };
 
-} // namespace
+Archivschreiber::Archivschreiber(qsizetype anzahl, qsizetype erwarteteGroesse)
+    : m_schreiber(std::make_unique<Schreiber>(anzahl, erwarteteGroesse)) {}
+
+Archivschreiber::~Archivschreiber() = default;
+
+void Archivschreiber::eintrag(QStringView schluessel, const Eintrag& e) {
+    m_schreiber->eintrag(schluessel, e);
+}
+
+QByteArray Archivschreiber::beenden() {
+    return m_schreiber->beenden();
+}
 
 QByteArray schreiben(const Lebensmittelverzeichnis& verzeichnis) {
-    return Schreiber().schreiben(verzeichnis);
+    // Most records take 100 to 200 bytes.
+    Archivschreiber schreiber(verzeichnis.size(), verzeichnis.size() * 160);
+    for (auto it = verzeichnis.cbegin(); it != verzeichnis.cend(); ++it) {
+        const Datenmodul& d = *it;
+        Archivschreiber::Eintrag e;
+        if (d.name())
+            e.name = QStringView(*d.name());
+        for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
+            e.werte[size_t(i)] = d.wert(Datenmodul::Feld(i));
+        for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+            if (const auto& m = d.kennzeichen(Datenmodul::Kennzeichen(k)))
+                e.kennzeichen[size_t(k)] = QStringView(*m);
+        schreiber.eintrag(it.key(), e);
+    }
+    return schreiber.beenden();
 }
 
 } // namespace Lebensmittelarchiv

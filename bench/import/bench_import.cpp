@@ -1,8 +1,8 @@
 // Importing the Swiss table with its rows repeated under unique names and IDs to 1,000, 10,000
-// and 100,000 foods: reading the CSV, reading and converting it from its file, and the whole
-// import as the user runs it (the import tool in a data home of its own), with its peak memory.
-// The table comes from $TAFELRAT_SCHWEIZ_CSV; without it the benchmarks skip.
-// bench_import --csv N FILE writes the table of N foods to FILE instead.
+// and 100,000 foods (the whole import also to 1,000,000): reading the CSV, reading and converting
+// it from its file, and the whole import as the user runs it (the import tool in a data home of its
+// own), with its peak memory. The table comes from $TAFELRAT_SCHWEIZ_CSV; without it the benchmarks
+// skip. bench_import --csv N FILE writes the table of N foods to FILE instead.
 #include "CsvReader.h"
 #include "Kindprozess.h"
 #include "SchweizerImport.h"
@@ -150,7 +150,7 @@ void groessen(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(csvLesen)->Apply(groessen);
 BENCHMARK(importLesen)->Apply(groessen);
-BENCHMARK(importWerkzeug)->Apply(groessen)->UseManualTime()->Iterations(3);
+BENCHMARK(importWerkzeug)->Apply(groessen)->Arg(1000000)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     // bench_import --csv N FILE: writes the table of N foods to FILE, to time the import by hand.
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (!Testbestand::schweizerTabelle().isEmpty())
-        for (int n : {1000, 10000, 100000})
+        for (int n : {1000, 10000, 100000, 1000000})
             benchmark::AddCustomContext("file_" + std::to_string(n) + "_bytes",
                                         std::to_string(QFile(datei(n)).size()));
     benchmark::RunSpecifiedBenchmarks();

@@ -142,14 +142,27 @@ void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column)
     // than copied.
     if (!field.isDetached())
         field = QString();
-    field.resize(bytes.size());
-    QChar* const ziel = field.data();
     const uchar* const quelle = reinterpret_cast<const uchar*>(bytes.data());
-    if (nurAscii(quelle, bytes.size())) {
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            ziel[i] = QChar(char16_t(quelle[i]));
+    const bool ascii = nurAscii(quelle, bytes.size());
+    if (!m_spalten.isEmpty() && !m_spalten.value(column - 1)) {
+        field.resize(0);
+        if (!ascii)
+            decode(m_geprueft, bytes, column);
         return;
     }
+    if (!ascii) {
+        decode(field, bytes, column);
+        return;
+    }
+    field.resize(bytes.size());
+    QChar* const ziel = field.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        ziel[i] = QChar(char16_t(quelle[i]));
+}
+
+void CsvReader::decode(QString& field, QByteArrayView bytes, qsizetype column) {
+    field.resize(bytes.size());
+    QChar* const ziel = field.data();
     const QChar* const ende = m_decoder.appendToBuffer(ziel, bytes);
     if (m_decoder.hasError())
         fail(column, QCoreApplication::translate("Tafelrat", "Der Text ist kein gültiges UTF-8"));

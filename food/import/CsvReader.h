@@ -50,12 +50,18 @@ public:
     // else holds them; false at the end of the text. Throws CsvError.
     bool next(CsvRecord& record);
 
+    // From the next record on, only the fields of the columns marked here (0-based) are decoded;
+    // the others are checked as every field is, then left empty, which saves decoding the text
+    // nobody looks at. An empty list decodes every field again.
+    void nurSpalten(QList<bool> spalten) { m_spalten = std::move(spalten); }
+
 private:
     [[noreturn]] void fail(qsizetype column, const QString& message) const;
     void fill();
     bool atLineEnd() const;
     void skipLineEnd();
     void setField(QString& field, QByteArrayView bytes, qsizetype column);
+    void decode(QString& field, QByteArrayView bytes, qsizetype column);
     void unquotedField(QString& field, qsizetype column);
     void quotedField(QString& field, qsizetype column);
 
@@ -68,5 +74,7 @@ private:
     bool m_scanInQuotes = false;
     qsizetype m_line = 1;
     QByteArray m_unquoted; // a quoted field's bytes without its quotes
+    QList<bool> m_spalten; // the columns decoded, or empty for all
+    QString m_geprueft;    // the text of a field checked and not kept
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };

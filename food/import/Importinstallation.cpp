@@ -3,12 +3,15 @@
 #include "AtomicSave.h"
 #include "Datenordner.h"
 #include "Importablage.h"
+#include "Importbestand.h"
 #include "Lebensmittelspeicher.h"
 #include "Lokalisierung.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace Importinstallation {
 namespace {
@@ -32,8 +35,13 @@ QByteArray namensdatei(const Lebensmittelverzeichnis& daten,
     return text;
 }
 
-std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
-                                  const QMap<QString, QString>& englisch) {
+namespace {
+
+// The food file's bytes, written to the path given, or why not.
+using Datenbankschreiber = std::function<std::optional<QString>(const QString& pfad)>;
+
+std::optional<QString> einrichten(const Datenbankschreiber& datenbankSchreiben,
+                                  const std::function<QByteArray()>& namenstext) {
     if (!QDir().mkpath(Datenordner::ordner()))
         return fehlschlag(
             QCoreApplication::translate("Tafelrat", "Der Ordner %1 lässt sich nicht anlegen")
@@ -52,11 +60,11 @@ std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
         grund = QCoreApplication::translate("Tafelrat", "Der Ordner %1 lässt sich nicht anlegen")
                     .arg(neu);
     if (!grund) {
-        if (auto g = Lebensmittelspeicher::speichern(daten, datenbank))
+        if (auto g = datenbankSchreiben(datenbank))
             grund = QStringLiteral("%1: %2").arg(datenbank, *g);
     }
     if (!grund) {
-        if (auto g = AtomicSave::write(namen, namensdatei(daten, englisch)))
+        if (auto g = AtomicSave::write(namen, namenstext()))
             grund = QStringLiteral("%1: %2").arg(namen, *g);
     }
     if (!grund)
@@ -66,6 +74,32 @@ std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
         return fehlschlag(*grund);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
+                                  const QMap<QString, QString>& englisch) {
+    return einrichten(
+        [&daten](const QString& pfad) { return Lebensmittelspeicher::speichern(daten, pfad); },
+        [&] { return namensdatei(daten, englisch); });
+}
+
+std::optional<QString> einrichten(const Importbestand& bestand) {
+    return einrichten(
+        [&bestand](const QString& pfad) -> std::optional<QString> {
+            const QByteArray bytes = bestand.archiv();
+            // What the loader refuses is not installed, as Lebensmittelspeicher::speichern
+            // refuses it.
+            if (bytes.size() > Lebensmittelspeicher::groessteDatei)
+                return QCoreApplication::translate("Tafelrat",
+                                                   "Die Datei wäre %1 MB groß; Tafelrat liest "
+                                                   "Dateien bis %2 MB")
+                    .arg(bytes.size() / (1024 * 1024) + 1)
+                    .arg(Lebensmittelspeicher::groessteDatei / (1024 * 1024));
+            return AtomicSave::write(pfad, bytes);
+        },
+        [&bestand] { return bestand.namensdatei(); });
 }
 
 std::optional<QString> zurueckZurEingebauten() {

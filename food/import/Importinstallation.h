@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class Importbestand;
+
 // An imported database in the data folder: the food archive and its English names, which the
 // program loads at start in place of the built-in database.
 namespace Importinstallation {
@@ -16,6 +18,9 @@ namespace Importinstallation {
 // Returns why it failed, or none.
 std::optional<QString> einrichten(const Lebensmittelverzeichnis& daten,
                                   const QMap<QString, QString>& englisch);
+
+// The same for the foods as the import reads them.
+std::optional<QString> einrichten(const Importbestand& bestand);
 
 // Removes the imported database and its names, so that the next start uses the built-in
 // database. Nothing to remove is no failure. Returns why it failed, or none.

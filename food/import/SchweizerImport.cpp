@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "Dezimalzahl.h"
+#include "Importbestand.h"
 #include "Importinstallation.h"
 #include "Kennzeichenregeln.h"
 #include "Lebensmittelgrenzen.h"
@@ -74,10 +75,29 @@ float vitaminA(std::optional<float> retinol, std::optional<float> betaCarotin, f
     return retinolAnteil + carotin / 6;
 }
 
-class Zeilenleser {
+// Where the foods go: a dictionary, or compactly for installing them.
+struct Verzeichnisziel {
+    Ergebnis& ergebnis;
+    bool enthaelt(const QString& key) const { return ergebnis.daten.contains(key); }
+    void aufnehmen(const QString& key, const Datenmodul& d, const QString& englisch) {
+        ergebnis.daten.insert(key, d);
+        if (!englisch.isEmpty())
+            ergebnis.englisch.insert(key, englisch);
+    }
+};
+
+struct Bestandsziel {
+    Importbestand& bestand;
+    bool enthaelt(const QString& key) const { return bestand.enthaelt(key); }
+    void aufnehmen(const QString& key, const Datenmodul& d, const QString& englisch) {
+        bestand.aufnehmen(key, d, englisch);
+    }
+};
+
+template <typename Ziel> class Zeilenleser {
 public:
-    Zeilenleser(const Spaltenplan& plan, const CsvRecord& zeile, Ergebnis& ergebnis)
-        : m_plan(plan), m_zeile(zeile), m_ergebnis(ergebnis) {}
+    Zeilenleser(const Spaltenplan& plan, const CsvRecord& zeile, Bericht& ergebnis, Ziel& ziel)
+        : m_plan(plan), m_zeile(zeile), m_ergebnis(ergebnis), m_ziel(ziel) {}
 
     void lesen() {
         const QStringList& f = m_zeile.fields;
@@ -112,9 +132,8 @@ public:
         kennzeichnen(d, werte, name);
         const QString key = eindeutigerKey(name);
         d.setName(key);
-        m_ergebnis.daten.insert(key, d);
-        if (!englisch.isEmpty())
-            m_ergebnis.englisch.insert(key, englisch);
+        m_ziel.aufnehmen(key, d, englisch);
+        ++m_ergebnis.anzahl;
     }
 
 private:
@@ -224,12 +243,12 @@ private:
     // The first food of a name keeps it, so that plans referring to it stay valid when a later
     // release adds a namesake; every later one is told apart by its ID, which is stable.
     QString eindeutigerKey(const QString& name) const {
-        if (!m_ergebnis.daten.contains(name))
+        if (!m_ziel.enthaelt(name))
             return name;
         const QString& id = m_zeile.fields[m_plan.id];
         pruefeName(m_plan.id);
         const QString key = QStringLiteral("%1 (ID %2)").arg(name, id);
-        if (id.isEmpty() || m_ergebnis.daten.contains(key))
+        if (id.isEmpty() || m_ziel.enthaelt(key))
             fehler(m_plan.nameDeutsch,
                    QCoreApplication::translate("Tafelrat",
                                                "Der Name „%1“ kommt mehrmals vor und lässt sich "
@@ -241,7 +260,8 @@ private:
 
     const Spaltenplan& m_plan;
     const CsvRecord& m_zeile;
-    Ergebnis& m_ergebnis;
+    Bericht& m_ergebnis;
+    Ziel& m_ziel;
     std::optional<double> m_dichte;
     bool m_proMilliliter = false;
 };
@@ -257,7 +277,7 @@ QString keineSchweizerTabelle(const QString& grund) {
 
 namespace {
 
-Ergebnis lesen(CsvReader& csv) {
+template <typename Ziel> void lesen(CsvReader& csv, Bericht& ergebnis, Ziel& ziel) {
     std::optional<CsvRecord> kopf;
     try {
         kopf = csv.next();
@@ -268,49 +288,37 @@ Ergebnis lesen(CsvReader& csv) {
         throw Importfehler(
             keineSchweizerTabelle(QCoreApplication::translate("Tafelrat", "sie ist leer")));
     const Spaltenplan plan = ausKopfzeile(kopf->fields);
-    Ergebnis ergebnis;
+    csv.nurSpalten(benutzteSpalten(plan));
     // One record at a time, its strings used again for the next.
     CsvRecord zeile;
     while (csv.next(zeile))
-        Zeilenleser(plan, zeile, ergebnis).lesen();
-    if (ergebnis.daten.isEmpty())
+        Zeilenleser<Ziel>(plan, zeile, ergebnis, ziel).lesen();
+    if (ergebnis.anzahl == 0)
         throw Importfehler(
             QCoreApplication::translate("Tafelrat", "Die Datei enthält keine Lebensmittel"));
-    return ergebnis;
 }
 
-} // namespace
-
-Ergebnis lesen(QByteArrayView text) {
-    try {
-        CsvReader csv(text);
-        return lesen(csv);
-    } catch (const CsvError& e) {
-        throw Importfehler(e.message(), e.line(), e.column());
-    }
-}
-
-Ergebnis lesen(QIODevice& device) {
+template <typename Ziel> void lesen(QIODevice& device, Bericht& ergebnis, Ziel& ziel) {
     if (!device.isReadable())
         throw Importfehler(
             QCoreApplication::translate("Tafelrat", "Die Datei ist nicht zum Lesen geöffnet"));
     try {
         CsvReader csv(device);
-        return lesen(csv);
+        lesen(csv, ergebnis, ziel);
     } catch (const CsvError& e) {
         throw Importfehler(e.message(), e.line(), e.column());
     }
 }
 
-Ergebnis dateiEinrichten(const QString& pfad) {
+// A regular file only: from a FIFO or a device the import would wait for ever or read without
+// end. Opened without waiting and then looked at, so that nothing else can take its place in
+// between.
+void oeffnen(const QString& pfad, QFile& datei) {
     const auto nichtZuOeffnen = [](const QString& grund) {
         return Importfehler(
             QCoreApplication::translate("Tafelrat", "Die Datei lässt sich nicht öffnen: %1")
                 .arg(grund));
     };
-    // A regular file only: from a FIFO or a device the import would wait for ever or read
-    // without end. Opened without waiting and then looked at, so that nothing else can take its
-    // place in between.
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw nichtZuOeffnen(QString::fromLocal8Bit(std::strerror(errno)));
@@ -323,15 +331,53 @@ Ergebnis dateiEinrichten(const QString& pfad) {
                 : QCoreApplication::translate("Tafelrat", "Das ist keine gewöhnliche Datei"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile datei;
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw nichtZuOeffnen(datei.errorString());
     }
+}
+
+} // namespace
+
+Ergebnis lesen(QByteArrayView text) {
+    Ergebnis ergebnis;
+    Verzeichnisziel ziel{ergebnis};
+    try {
+        CsvReader csv(text);
+        lesen(csv, ergebnis, ziel);
+    } catch (const CsvError& e) {
+        throw Importfehler(e.message(), e.line(), e.column());
+    }
+    return ergebnis;
+}
+
+Ergebnis lesen(QIODevice& device) {
+    Ergebnis ergebnis;
+    Verzeichnisziel ziel{ergebnis};
+    lesen(device, ergebnis, ziel);
+    return ergebnis;
+}
+
+Ergebnis dateiEinrichten(const QString& pfad) {
+    QFile datei;
+    oeffnen(pfad, datei);
     Ergebnis ergebnis = lesen(datei);
     if (const auto grund = Importinstallation::einrichten(ergebnis.daten, ergebnis.englisch))
         throw Importfehler(*grund);
     return ergebnis;
+}
+
+Bericht einrichten(const QString& pfad) {
+    QFile datei;
+    oeffnen(pfad, datei);
+    Bericht bericht;
+    Importbestand bestand;
+    Bestandsziel ziel{bestand};
+    lesen(datei, bericht, ziel);
+    datei.close();
+    if (const auto grund = Importinstallation::einrichten(bestand))
+        throw Importfehler(*grund);
+    return bericht;
 }
 
 } // namespace SchweizerImport

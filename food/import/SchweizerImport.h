@@ -14,10 +14,9 @@ class QIODevice;
 
 namespace SchweizerImport {
 
-struct Ergebnis {
-    Lebensmittelverzeichnis daten;
-    // English name by food key; foods without one are left out.
-    QMap<QString, QString> englisch;
+// What an import found, besides the foods.
+struct Bericht {
+    qsizetype anzahl = 0;
     // Empty value cells of the components read, taken as 0: in all, and by column header.
     int fehlendeWerte = 0;
     QMap<QString, int> fehlendNachSpalte;
@@ -25,6 +24,12 @@ struct Ergebnis {
     int proMilliliter = 0;
     // Keys that had to be made unique: a German name that occurs again gets " (ID <id>)".
     QStringList umbenannt;
+};
+
+struct Ergebnis : Bericht {
+    Lebensmittelverzeichnis daten;
+    // English name by food key; foods without one are left out.
+    QMap<QString, QString> englisch;
 };
 
 // Reads the whole file. Throws Importfehler with line and column on anything that is not a
@@ -37,5 +42,8 @@ Ergebnis lesen(QIODevice& device);
 // so far. Throws Importfehler, whose message does not repeat pfad; the data folder is then as
 // before.
 Ergebnis dateiEinrichten(const QString& pfad);
+// The same, holding the foods compactly from row to file instead of as a dictionary: for files
+// of any size, a million foods in a few hundred MB.
+Bericht einrichten(const QString& pfad);
 
 } // namespace SchweizerImport

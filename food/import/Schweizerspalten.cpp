@@ -98,4 +98,14 @@ Spaltenplan ausKopfzeile(const QStringList& kopf) {
     return plan;
 }
 
+QList<bool> benutzteSpalten(const Spaltenplan& plan) {
+    QList<bool> benutzt(plan.anzahl, false);
+    for (const qsizetype spalte :
+         {plan.id, plan.nameDeutsch, plan.nameEnglisch, plan.kategorieDeutsch, plan.dichte})
+        benutzt[spalte] = true;
+    for (const Komponente& k : plan.komponenten)
+        benutzt[k.wert] = benutzt[k.einheit] = benutzt[k.bezug] = true;
+    return benutzt;
+}
+
 } // namespace Schweizerspalten

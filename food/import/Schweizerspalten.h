@@ -63,4 +63,7 @@ struct Spaltenplan {
 // export or lacks a column.
 Spaltenplan ausKopfzeile(const QStringList& kopf);
 
+// Which of the plan's columns the import reads, by index.
+QList<bool> benutzteSpalten(const Spaltenplan& plan);
+
 } // namespace Schweizerspalten

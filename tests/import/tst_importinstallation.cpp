@@ -1,6 +1,7 @@
 // Installing an import in the data folder and going back to the built-in database: the program
 // must find exactly what was imported, and a failure must leave the previous files as they were.
 #include "AtomicSave.h"
+#include "CsvReader.h"
 #include "Datenordner.h"
 #include "Importablage.h"
 #include "Importinstallation.h"
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -42,6 +44,48 @@ Lebensmittelverzeichnis foods(const QStringList& keys) {
 QByteArray inhalt(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The small table with every row again and again under names that sort apart in UTF-16 and in
+// code points (beyond U+FFFF against U+FB01), the repeats told apart by their IDs, namesakes of
+// the keys that tells them apart, and rows without an English name.
+QByteArray vermischteTabelle(const QByteArray& klein) {
+    CsvReader csv{QByteArrayView(klein)};
+    const QStringList kopf = csv.next()->fields;
+    std::vector<QStringList> zeilen;
+    while (auto r = csv.next())
+        zeilen.push_back(r->fields);
+    const qsizetype id = kopf.indexOf(u"ID"_s);
+    const qsizetype deutsch = kopf.indexOf(u"name D"_s);
+    const qsizetype englisch = kopf.indexOf(u"name E"_s);
+    const QStringList zusaetze{u""_s, u" 𝔸"_s, u" \uFB01"_s, u", Zürich"_s, u" 2"_s};
+    QByteArray text;
+    auto zeile = [&text](const QStringList& felder) {
+        QStringList teile;
+        for (QString f : felder)
+            teile << u'"' + f.replace(u"\""_s, u"\"\""_s) + u'"';
+        text += teile.join(u',').toUtf8() + '\n';
+    };
+    zeile(kopf);
+    int laufend = 0;
+    for (int runde = 0; runde < 3; ++runde) {
+        const int ersteId = laufend + 1;
+        for (const QString& zusatz : zusaetze) {
+            for (QStringList felder : zeilen) {
+                felder[id] = QString::number(++laufend);
+                felder[deutsch] += zusatz;
+                if (laufend % 3 == 0)
+                    felder[englisch].clear();
+                zeile(felder);
+            }
+        }
+        // The key a repeat was given, as a row's own name.
+        QStringList felder = zeilen.front();
+        felder[id] = QString::number(++laufend);
+        felder[deutsch] += u" (ID %1)"_s.arg(ersteId);
+        zeile(felder);
+    }
+    return text;
 }
 
 QStringList dateienImOrdner() {
@@ -267,21 +311,55 @@ private slots:
         } else {
             pfad = art;
         }
-        ::alarm(20); // a read that waits ends the test instead of hanging it
-        try {
-            SchweizerImport::dateiEinrichten(pfad);
-            QFAIL("no error reported");
-        } catch (const Importfehler& f) {
-            QCOMPARE(f.zeile(), zeile);
-            if (art != u"datei"_s)
-                QVERIFY2(f.meldung().contains(u"Ordner"_s) ||
-                             f.meldung().contains(u"gewöhnliche"_s),
-                         qPrintable(f.meldung()));
+        const std::function<void(const QString&)> wege[] = {
+            [](const QString& p) { SchweizerImport::dateiEinrichten(p); },
+            [](const QString& p) { SchweizerImport::einrichten(p); }};
+        for (const auto& einrichten : wege) {
+            ::alarm(20); // a read that waits ends the test instead of hanging it
+            try {
+                einrichten(pfad);
+                QFAIL("no error reported");
+            } catch (const Importfehler& f) {
+                QCOMPARE(f.zeile(), zeile);
+                if (art != u"datei"_s)
+                    QVERIFY2(f.meldung().contains(u"Ordner"_s) ||
+                                 f.meldung().contains(u"gewöhnliche"_s),
+                             qPrintable(f.meldung()));
+            }
+            ::alarm(0);
+            QCOMPARE(inhalt(Datenordner::importierteDatenbank()), alteDatenbank);
+            QVERIFY_THROWS_EXCEPTION(Importfehler, einrichten(home->path() + u"/fehlt.csv"_s));
         }
-        ::alarm(0);
-        QCOMPARE(inhalt(Datenordner::importierteDatenbank()), alteDatenbank);
-        QVERIFY_THROWS_EXCEPTION(Importfehler,
-                                 SchweizerImport::dateiEinrichten(home->path() + u"/fehlt.csv"_s));
+    }
+
+    // The compact way writes what the dictionary gives, byte for byte.
+    void kompaktWieVerzeichnis_data() {
+        QTest::addColumn<QByteArray>("tabelle");
+        const QByteArray klein = inhalt(QStringLiteral(TAFELRAT_IMPORT_FIXTURE));
+        QTest::newRow("small table") << klein;
+        QTest::newRow("rules") << inhalt(QStringLiteral(TAFELRAT_IMPORT_REGELN));
+        QTest::newRow("repeats, renamed, mixed scripts") << vermischteTabelle(klein);
+    }
+    void kompaktWieVerzeichnis() {
+        QFETCH(QByteArray, tabelle);
+        const QString pfad = home->path() + u"/tabelle.csv"_s;
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(tabelle), tabelle.size());
+        f.close();
+
+        const SchweizerImport::Ergebnis verzeichnis = SchweizerImport::dateiEinrichten(pfad);
+        const QByteArray datenbank = inhalt(Datenordner::importierteDatenbank());
+        const QByteArray namen = inhalt(Importablage::namen());
+        QVERIFY(!datenbank.isEmpty());
+        const SchweizerImport::Bericht kompakt = SchweizerImport::einrichten(pfad);
+        QCOMPARE(inhalt(Datenordner::importierteDatenbank()), datenbank);
+        QCOMPARE(inhalt(Importablage::namen()), namen);
+        QCOMPARE(kompakt.anzahl, verzeichnis.daten.size());
+        QCOMPARE(kompakt.umbenannt, verzeichnis.umbenannt);
+        QCOMPARE(kompakt.fehlendeWerte, verzeichnis.fehlendeWerte);
+        QCOMPARE(kompakt.fehlendNachSpalte, verzeichnis.fehlendNachSpalte);
+        QCOMPARE(kompakt.proMilliliter, verzeichnis.proMilliliter);
     }
 
     void zurueckZurEingebauten() {

@@ -43,10 +43,10 @@ int zurueck() {
 
 int importieren(const QString& pfad) {
     try {
-        const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
+        const SchweizerImport::Bericht e = SchweizerImport::einrichten(pfad);
         ausgeben(stdout,
                  uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "%1 Lebensmittel importiert nach %2"))
-                     .arg(e.daten.size())
+                     .arg(e.anzahl)
                      .arg(Datenordner::importierteDatenbank()));
         ausgeben(stdout,
                  uebersetzt(QT_TRANSLATE_NOOP("Tafelrat", "%1 fehlende Werte als 0 übernommen"))
