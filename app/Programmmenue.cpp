@@ -176,12 +176,12 @@ void Programmmenue::datenbankwahlAbgleichen() {
 
 void Programmmenue::importieren(const QString& pfad) {
     try {
-        const SchweizerImport::Ergebnis e = SchweizerImport::dateiEinrichten(pfad);
+        const SchweizerImport::Bericht e = SchweizerImport::einrichten(pfad);
         datenbankwahlAbgleichen();
         neustartAnbieten(QCoreApplication::translate("Tafelrat",
                                                      "%1 Lebensmittel wurden importiert, %2 "
                                                      "fehlende Werte als 0 übernommen.")
-                             .arg(e.daten.size())
+                             .arg(e.anzahl)
                              .arg(e.fehlendeWerte));
     } catch (const Importfehler& f) {
         Meldung::zeigen(
