@@ -7,6 +7,7 @@
 #include "Planauswertung.h"
 #include "Planfenster.h"
 #include "Plantabelle.h"
+#include "Schrittaktionen.h"
 #include "Tagesplan.h"
 
 #include <QAction>
@@ -85,6 +86,15 @@ void Planmodul::verbinden() {
     connect(f.tabgroesseaendern, &QSlider::valueChanged, this, &Planmodul::tabgroesseaendern);
     connect(f.druckenknopf, &QPushButton::clicked, this, &Planmodul::druckenAngefordert);
     connect(f.druckenAktion, &QAction::triggered, this, &Planmodul::druckenAngefordert);
+    if (m_schritte) {
+        // In the table's menu, first, as in the main window's "Bearbeiten".
+        const Schrittaktionen schritte = Schrittaktionen::anlegen(*m_schritte, m_fenster);
+        QAction* erstes = f.PlanTabelle->actions().value(0);
+        f.PlanTabelle->insertActions(erstes, {schritte.rueckgaengig, schritte.wiederholen});
+        auto* trenner = new QAction(f.PlanTabelle);
+        trenner->setSeparator(true);
+        f.PlanTabelle->insertAction(erstes, trenner);
+    }
 }
 
 void Planmodul::showWindow() {
