@@ -227,8 +227,15 @@ bool Tagesplan::tagSetzen(QDate tag, const QList<Planeintrag>& eintraege) {
     if (!m_tagebuch.beschreibbar())
         return false;
     QList<Tagebucheintrag> liste;
-    for (const Planeintrag& e : eintraege)
-        liste << Tagebucheintrag{0, tag, e.mahlzeit, 0, e.schluessel, e.menge, e.portion};
+    for (const Planeintrag& e : eintraege) {
+        Tagebucheintrag eintrag;
+        eintrag.datum = tag;
+        eintrag.mahlzeit = e.mahlzeit;
+        eintrag.lebensmittel = e.schluessel;
+        eintrag.menge = e.menge;
+        eintrag.portion = e.portion;
+        liste << eintrag;
+    }
     m_aendernd = true;
     const auto fehler = m_tagebuch.tagSetzen(tag, liste);
     m_aendernd = false;
