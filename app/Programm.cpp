@@ -52,8 +52,7 @@ Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
                 Meldung::zeigen(m_browser->fenster(),
                                 {QMessageBox::Critical,
                                  QCoreApplication::translate(
-                                     "Tafelrat", "Die eigenen Lebensmittel konnten nicht "
-                                                 "gesichert werden."),
+                                     "Tafelrat", "Die Änderung konnte nicht gesichert werden."),
                                  QStringLiteral("%1\n%2").arg(datei, warum),
                                  {}});
             });

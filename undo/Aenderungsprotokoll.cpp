@@ -44,7 +44,7 @@ QStringList ohne(const QList<Planeintrag>& eins, const QList<Planeintrag>& zwei)
 Aenderungsprotokoll::Aenderungsprotokoll(QUndoStack& stapel, Tagesplan& plan,
                                          Lebensmittelbestand& bestand, Tagebuch& tagebuch,
                                          QObject* parent)
-    : QObject(parent), m_stapel(stapel), m_plan(plan), m_bestand(bestand) {
+    : QObject(parent), m_stapel(stapel), m_plan(plan), m_bestand(bestand), m_tagebuch(tagebuch) {
     merken();
     connect(&m_plan, &Tagesplan::eintraegeGeaendert, this, &Aenderungsprotokoll::planGeaendert);
     connect(&m_plan, &Tagesplan::mengeGeaendert, this, &Aenderungsprotokoll::planGeaendert);
@@ -69,8 +69,8 @@ void Aenderungsprotokoll::anwenden(const std::function<void()>& aenderung) {
     merken();
 }
 
-void Aenderungsprotokoll::speichernMelden(const QString& warum) {
-    emit speichernFehlgeschlagen(Lebensmittelbestand::eigeneDatei(), warum);
+void Aenderungsprotokoll::speichernMelden(const QString& datei, const QString& warum) {
+    emit speichernFehlgeschlagen(datei, warum);
 }
 
 void Aenderungsprotokoll::merken() {
@@ -127,6 +127,9 @@ void Aenderungsprotokoll::eigenesEntfernt(const QString& name) {
     m_eigene.remove(name);
     m_stapel.beginMacro(QCoreApplication::translate("Tafelrat", "Eigenes Lebensmittel %1 löschen")
                             .arg(lokalisiert(vorher.name().value_or(name))));
+    // Connected before the recipes, this sees the food's recipe before it goes with the food.
+    if (auto rezept = m_tagebuch.rezept(name))
+        m_stapel.push(new Rezeptschritt(*this, m_tagebuch, std::move(*rezept)));
     m_stapel.push(new Eigenesschritt(*this, m_bestand, name, vorher, std::nullopt, QString()));
     // Its entry leaves the day shown; that change is recorded inside the same step.
     m_plan.lebensmittelEntfernen(name);

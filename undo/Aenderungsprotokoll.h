@@ -16,7 +16,8 @@ class QUndoStack;
 // whichever window it came: it holds what the owners showed last, and when one announces a
 // change it pushes the state before and after. The owners know nothing of it; undo and redo put
 // a state back through them, and what they announce then is not recorded again. A deleted own
-// food leaves the day's plan here, in the same step, so that one undo brings both back.
+// food leaves the day's plan here, in the same step, so that one undo brings both back, and its
+// recipe with them.
 class Aenderungsprotokoll : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
     // Runs a change of undo or redo: not recorded; what the owners hold afterwards is the new
     // state to compare with.
     void anwenden(const std::function<void()>& aenderung);
-    // Undo or redo could not write the own-food store.
-    void speichernMelden(const QString& warum);
+    // Undo or redo could not write a file.
+    void speichernMelden(const QString& datei, const QString& warum);
 
 signals:
     void speichernFehlgeschlagen(const QString& datei, const QString& warum);
@@ -45,6 +46,7 @@ private:
     QUndoStack& m_stapel;
     Tagesplan& m_plan;
     Lebensmittelbestand& m_bestand;
+    Tagebuch& m_tagebuch;
     QDate m_tag;
     QList<Planeintrag> m_eintraege;
     Lebensmittelverzeichnis m_eigene;

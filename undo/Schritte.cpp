@@ -44,6 +44,18 @@ void Eigenesschritt::setzen(const std::optional<Datenmodul>& stand) {
         const auto fehler =
             stand ? m_bestand.eigenesSichern(*stand) : m_bestand.eigenesLoeschen(m_name);
         if (fehler)
-            m_protokoll.speichernMelden(*fehler);
+            m_protokoll.speichernMelden(Lebensmittelbestand::eigeneDatei(), *fehler);
+    });
+}
+
+Rezeptschritt::Rezeptschritt(Aenderungsprotokoll& protokoll, Tagebuch& tagebuch,
+                             Tagebuch::Rezept rezept, QUndoCommand* parent)
+    : QUndoCommand(parent), m_protokoll(protokoll), m_tagebuch(tagebuch),
+      m_rezept(std::move(rezept)) {}
+
+void Rezeptschritt::undo() {
+    m_protokoll.anwenden([this] {
+        if (const auto fehler = m_tagebuch.rezeptSetzen(m_rezept))
+            m_protokoll.speichernMelden(m_tagebuch.pfad(), *fehler);
     });
 }

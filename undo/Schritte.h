@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Tagebuch.h"
 #include "Tagesplan.h"
 
 #include <QUndoCommand>
@@ -47,4 +48,18 @@ private:
     std::optional<Datenmodul> m_vorher;
     std::optional<Datenmodul> m_nachher;
     bool m_gemacht = true;
+};
+
+// A recipe the deletion of its own food took along: undo puts it back; the deletion done again
+// takes it again.
+class Rezeptschritt : public QUndoCommand {
+public:
+    Rezeptschritt(Aenderungsprotokoll& protokoll, Tagebuch& tagebuch, Tagebuch::Rezept rezept,
+                  QUndoCommand* parent = nullptr);
+    void undo() override;
+
+private:
+    Aenderungsprotokoll& m_protokoll;
+    Tagebuch& m_tagebuch;
+    Tagebuch::Rezept m_rezept;
 };

@@ -759,5 +759,9 @@
         <source>Tafelrat-Handbuch</source>
         <translation>Tafelrat Handbook</translation>
     </message>
+    <message>
+        <source>Die Änderung konnte nicht gesichert werden.</source>
+        <translation>The change could not be saved.</translation>
+    </message>
 </context>
 </TS>

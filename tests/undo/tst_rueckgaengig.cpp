@@ -188,6 +188,9 @@ private slots:
         eigenes.setName(quark);
         eigenes.setkal(70);
         QCOMPARE(m_programm->lebensmittel().eigenesSichern(eigenes), std::nullopt);
+        // A recipe's own food: the recipe goes with it, and comes back with it.
+        const Tagebuch::Rezept rezept{quark, 2, 300.f, {{apfel, 150}}};
+        QCOMPARE(m_programm->tagebuch().rezeptSetzen(rezept), std::nullopt);
         QVERIFY(m_programm->tagesplan().hinzufuegen(quark, 200));
         QCOMPARE(plannamen(m_programm->tagesplan()), QStringList{quark});
 
@@ -209,6 +212,7 @@ private slots:
         QVERIFY(!m_programm->lebensmittel().istEigenes(quark));
         QVERIFY(m_programm->tagesplan().eintraege().isEmpty());
         QVERIFY(!eigeneImSpeicher().contains(quark));
+        QVERIFY(!m_programm->tagebuch().rezept(quark));
 
         // One step for the user's one action: the food and its entry come back together.
         hauptmenue("rueckgaengigAktion", jeSprache("Rückgängig: Eigenes Lebensmittel %1 löschen",
@@ -221,6 +225,7 @@ private slots:
         QCOMPARE(planmengen(m_programm->tagesplan()), QList<float>{200});
         QCOMPARE(imTagebuch().size(), 1);
         QCOMPARE(zelle(0, "name"), quark);
+        QCOMPARE(m_programm->tagebuch().rezept(quark), rezept);
 
         planmenue("wiederholenAktion", jeSprache("Wiederholen: Eigenes Lebensmittel %1 löschen",
                                                  "Redo: delete own food %1")
@@ -229,6 +234,7 @@ private slots:
         QVERIFY(!eigeneImSpeicher().contains(quark));
         QVERIFY(m_programm->tagesplan().eintraege().isEmpty());
         QVERIFY(imTagebuch().isEmpty());
+        QVERIFY(!m_programm->tagebuch().rezept(quark));
 
         // Further back: the deletion, the entry, the food saved.
         for (int schritt = 0; schritt < 3; ++schritt)
