@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,7 @@ void Aenderungsprotokoll::merken() {
 void Aenderungsprotokoll::planGeaendert() {
     if (m_anwendend)
         return;
+    const bool andererTag = std::exchange(m_andererTag, false);
     // Another day shown is no change of the entries.
     if (m_plan.tag() != m_tag) {
         merken();
@@ -91,7 +93,7 @@ void Aenderungsprotokoll::planGeaendert() {
     m_eintraege = m_plan.eintraege();
     if (gleich(vorher, m_eintraege))
         return;
-    if (m_andererTag) {
+    if (andererTag) {
         // Entries went to another day too: the day shown alone cannot bring them back, and the
         // steps before no longer describe the diary.
         m_stapel.clear();

@@ -183,6 +183,43 @@ private slots:
         QVERIFY(!aktion(planfenster(), "wiederholenAktion")->isEnabled());
     }
 
+    // Another day shown is no step; a step undone while another day shows changes its own day.
+    void aStepBelongsToItsDay() {
+        Tagesplan& plan = m_programm->tagesplan();
+        const QDate heute = plan.tag();
+        const QDate morgen = heute.addDays(1);
+        QVERIFY(plan.hinzufuegen(apfel, 120));
+        QVERIFY(plan.tagZeigen(morgen));
+        QVERIFY(plan.hinzufuegen(QStringLiteral("Vollkornbrot"), 80));
+        aktion(planfenster(), "rueckgaengigAktion")->trigger();
+        QVERIFY(plan.eintraege().isEmpty());
+        QCOMPARE(imTagebuch().size(), 1);
+        aktion(planfenster(), "rueckgaengigAktion")->trigger();
+        QVERIFY(imTagebuch().isEmpty());
+        QCOMPARE(plan.tag(), morgen);
+        aktion(planfenster(), "wiederholenAktion")->trigger();
+        QCOMPARE(imTagebuch().size(), 1);
+        QCOMPARE(imTagebuch().at(0).menge, 120.f);
+    }
+
+    // Entries moved to another day: the day shown alone cannot undo that, so nothing before it
+    // is offered any more, and both days keep what the move made.
+    void aMoveToAnotherDayEndsTheSteps() {
+        Tagesplan& plan = m_programm->tagesplan();
+        const QDate morgen = plan.tag().addDays(1);
+        QVERIFY(plan.hinzufuegen(apfel, 120));
+        QVERIFY(aktion(planfenster(), "rueckgaengigAktion")->isEnabled());
+        QCOMPARE(plan.auswahlVerschieben({0}, morgen, Mahlzeit::Fruehstueck), std::nullopt);
+        QVERIFY(!aktion(planfenster(), "rueckgaengigAktion")->isEnabled());
+        QVERIFY(imTagebuch().isEmpty());
+        QCOMPARE(m_programm->tagebuch().eintraege(morgen).size(), 1);
+        // What follows is recorded again.
+        QVERIFY(plan.hinzufuegen(apfel, 60));
+        aktion(planfenster(), "rueckgaengigAktion")->trigger();
+        QVERIFY(imTagebuch().isEmpty());
+        QCOMPARE(m_programm->tagebuch().eintraege(morgen).size(), 1);
+    }
+
     void deletedOwnFoodComesBackWithItsPlanEntry() {
         Datenmodul eigenes;
         eigenes.setName(quark);
