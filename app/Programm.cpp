@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Aenderungsprotokoll.h"
 #include "AnthroController.h"
 #include "AppController.h"
 #include "Hauptfenster.h"
@@ -13,8 +14,10 @@
 #include "Reste.h"
 #include "Rezeptbefehle.h"
 #include "Rezeptbuch.h"
+#include "Schrittaktionen.h"
 #include "Tagebuchmodul.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,16 +35,30 @@ Programm::Programm(QObject* parent) : QObject(parent), m_tagesplan(m_tagebuch) {
         startmeldungen << *meldung;
     if (const auto meldung = m_tagesplan.laden())
         startmeldungen << *meldung;
-    connect(&m_lebensmittel, &Lebensmittelbestand::eigenesEntfernt, &m_tagesplan,
-            &Tagesplan::lebensmittelEntfernen);
+    // Records every change from here on; it also takes a deleted own food out of the plan.
+    m_protokoll =
+        std::make_unique<Aenderungsprotokoll>(m_schritte, m_tagesplan, m_lebensmittel, m_tagebuch);
 
     m_browser = std::make_unique<AppController>(m_lebensmittel, m_tagesplan, m_koerperwerte);
     // Told at once, as the browser tells the foods it could not read: before the window shows.
     for (const QString& meldung : std::as_const(startmeldungen))
         Meldung::zeigen(m_browser->fenster(), {QMessageBox::Warning, meldung, {}, {}});
     m_menue = std::make_unique<Programmmenue>(*m_browser);
+    const Schrittaktionen schrittaktionen =
+        Schrittaktionen::anlegen(m_schritte, m_browser->fenster());
+    m_menue->schritteEinhaengen(schrittaktionen.rueckgaengig, schrittaktionen.wiederholen);
+    connect(m_protokoll.get(), &Aenderungsprotokoll::speichernFehlgeschlagen, this,
+            [this](const QString& datei, const QString& warum) {
+                Meldung::zeigen(m_browser->fenster(),
+                                {QMessageBox::Critical,
+                                 QCoreApplication::translate(
+                                     "Tafelrat", "Die Änderung konnte nicht gesichert werden."),
+                                 QStringLiteral("%1\n%2").arg(datei, warum),
+                                 {}});
+            });
     m_planmodul = std::make_unique<Planmodul>(m_lebensmittel, m_tagesplan, m_koerperwerte);
     m_planmodul->tagebuchVerwenden(m_tagebuch);
+    m_planmodul->schritteVerwenden(m_schritte);
     m_planmodul->nebenFenster(m_browser->fenster(), m_browser->fenster()->suchfeld);
     m_rechner = std::make_unique<AnthroController>(m_koerperwerte);
     rechnerInsMenue(m_browser->fenster()->menuBar(), *m_rechner);

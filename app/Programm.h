@@ -7,9 +7,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QUndoStack>
 
 #include <memory>
 
+class Aenderungsprotokoll;
 class AnthroController;
 class AppController;
 class Planmodul;
@@ -40,6 +42,7 @@ public:
     AnthroController& rechner() { return *m_rechner; }
     Rezeptbuch& rezeptbuch() { return *m_rezeptbuch; }
     Rezeptbefehle& rezeptbefehle() { return *m_rezeptbefehle; }
+    QUndoStack& schritte() { return m_schritte; }
 
 private:
     void drucken();
@@ -51,6 +54,9 @@ private:
     Koerperwerte m_koerperwerte;
     Tagebuch m_tagebuch;
     Tagesplan m_tagesplan;
+    // Every change of the plan's days and of the own foods, for undo and redo.
+    QUndoStack m_schritte;
+    std::unique_ptr<Aenderungsprotokoll> m_protokoll;
     std::unique_ptr<AppController> m_browser;
     std::unique_ptr<Programmmenue> m_menue;
     std::unique_ptr<Planmodul> m_planmodul;

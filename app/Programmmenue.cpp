@@ -261,6 +261,14 @@ void Programmmenue::hilfe() {
     hilfefenster().anfangZeigen();
 }
 
+void Programmmenue::schritteEinhaengen(QAction* rueckgaengig, QAction* wiederholen) {
+    QMenu* bearbeiten =
+        m_controller.fenster()->findChild<QMenu*>(QStringLiteral("bearbeitenmenue"));
+    QAction* erstes = bearbeiten->actions().value(0);
+    bearbeiten->insertActions(erstes, {rueckgaengig, wiederholen});
+    bearbeiten->insertSeparator(erstes);
+}
+
 void Programmmenue::rezepteEinhaengen(const QList<QAction*>& befehle) {
     QMenu* bearbeiten =
         m_controller.fenster()->findChild<QMenu*>(QStringLiteral("bearbeitenmenue"));

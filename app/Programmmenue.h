@@ -26,6 +26,8 @@ public:
     void handbuchZeigen();
     void hilfe();
     void kennzeichenlegende();
+    // Puts undo and redo at the top of "Bearbeiten".
+    void schritteEinhaengen(QAction* rueckgaengig, QAction* wiederholen);
     // Puts the recipes' and portions' commands at the end of "Bearbeiten".
     void rezepteEinhaengen(const QList<QAction*>& befehle);
 

@@ -491,6 +491,28 @@ std::optional<QString> Tagebuch::entfernen(qint64 id) {
         OhneDatei::KeinEintrag);
 }
 
+std::optional<QString> Tagebuch::tagSetzen(QDate datum, const QList<Tagebucheintrag>& eintraege) {
+    std::optional<QString> fehler = datumPruefen(datum);
+    for (const Tagebucheintrag& e : eintraege)
+        if (!fehler)
+            fehler = erstes({lebensmittelPruefen(e.lebensmittel), mengePruefen(e.menge)});
+    if (fehler)
+        return fehler;
+    return aendern(
+        [&](const QSqlDatabase& db, Geaendert& geaendert) {
+            Sql::run(db, QStringLiteral("DELETE FROM eintrag WHERE datum = ?"), {tag(datum)});
+            std::array<int, anzahlMahlzeiten> positionen{};
+            for (const Tagebucheintrag& e : eintraege)
+                Sql::run(db,
+                         QStringLiteral("INSERT INTO eintrag (datum, mahlzeit, position, "
+                                        "lebensmittel, menge, portion) VALUES (?, ?, ?, ?, ?, ?)"),
+                         {tag(datum), int(e.mahlzeit), positionen[size_t(e.mahlzeit)]++,
+                          e.lebensmittel, zahl(e.menge), text(e.portion)});
+            geaendert.tage << datum;
+        },
+        OhneDatei::Anlegen);
+}
+
 std::optional<QString> Tagebuch::verschieben(qint64 id, QDate datum, Mahlzeit mahlzeit,
                                              int position) {
     if (auto fehler = datumPruefen(datum))

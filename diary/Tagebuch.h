@@ -87,6 +87,9 @@ public:
     std::optional<QString> mengeSetzen(qint64 id, float menge,
                                        const std::optional<QString>& portion = std::nullopt);
     std::optional<QString> entfernen(qint64 id);
+    // The day holds exactly these entries afterwards, in this order within each meal (their ids
+    // and positions are not read): what the day held goes, the entries get new ids.
+    std::optional<QString> tagSetzen(QDate datum, const QList<Tagebucheintrag>& eintraege);
     // To position (as einfuegen) of the meal on datum, within a meal, to another or another day.
     std::optional<QString> verschieben(qint64 id, QDate datum, Mahlzeit mahlzeit, int position);
     // What a copy or a move does with the entries of the same foods on the day it goes to: keeps

@@ -7,6 +7,8 @@
 #include "Planauswertung.h"
 #include "Planfenster.h"
 #include "Plantabelle.h"
+#include "Portionsmenge.h"
+#include "Schrittaktionen.h"
 #include "Tagesplan.h"
 
 #include <QAction>
@@ -68,6 +70,15 @@ QWidget* Planmodul::fenster() {
             if (s != mahlzeitspalte)
                 kopf->resizeSection(s, std::max(kopf->sectionSize(s), wertbreite));
         verbinden();
+        if (m_tagebuch)
+            m_tabelle->setPortionsgewicht([this](const Planeintrag& eintrag) {
+                std::optional<float> gramm;
+                for (const Portionen::Portion& p :
+                     Portionsmenge::portionen(*m_tagebuch, eintrag.schluessel))
+                    if (p.name == eintrag.portion)
+                        gramm = p.gramm;
+                return gramm;
+            });
         eingabeEinrichten();
         platzEinrichten();
         tageVerbinden();
@@ -85,6 +96,15 @@ void Planmodul::verbinden() {
     connect(f.tabgroesseaendern, &QSlider::valueChanged, this, &Planmodul::tabgroesseaendern);
     connect(f.druckenknopf, &QPushButton::clicked, this, &Planmodul::druckenAngefordert);
     connect(f.druckenAktion, &QAction::triggered, this, &Planmodul::druckenAngefordert);
+    if (m_schritte) {
+        // In the table's menu, first, as in the main window's "Bearbeiten".
+        const Schrittaktionen schritte = Schrittaktionen::anlegen(*m_schritte, m_fenster);
+        QAction* erstes = f.PlanTabelle->actions().value(0);
+        f.PlanTabelle->insertActions(erstes, {schritte.rueckgaengig, schritte.wiederholen});
+        auto* trenner = new QAction(f.PlanTabelle);
+        trenner->setSeparator(true);
+        f.PlanTabelle->insertAction(erstes, trenner);
+    }
 }
 
 void Planmodul::showWindow() {
@@ -97,6 +117,23 @@ void Planmodul::showWindow() {
 }
 
 void Planmodul::mengeEingegeben(int zeile, const QString& text) {
+    if (m_tagebuch && zeile >= 0 && zeile < m_plan.eintraege().size()) {
+        // Grams or one of the food's named portions ("2 Scheiben").
+        const auto gelesen =
+            Portionsmenge::lesen(*m_tagebuch, m_plan.eintraege()[zeile].schluessel, text);
+        if (const auto* warum = std::get_if<QString>(&gelesen)) {
+            spaeterMelden(
+                {QMessageBox::Warning,
+                 QCoreApplication::translate("Tafelrat", "Die Menge wurde nicht geändert."),
+                 *warum,
+                 {}});
+            return;
+        }
+        const auto& menge = std::get<Portionen::Menge>(gelesen);
+        m_plan.mengeSetzen(zeile, menge.gramm,
+                           menge.portion ? std::optional(menge.portion->name) : std::nullopt);
+        return;
+    }
     const auto gelesen = Mengeneingabe::lesen(text);
     if (const auto* fehler = std::get_if<Mengeneingabe::Fehler>(&gelesen)) {
         QString warum;

@@ -15,6 +15,7 @@ class Planfenster;
 class Plantabelle;
 class Tagebuch;
 class Tagesplan;
+class QUndoStack;
 class QWidget;
 
 // The plan window's controller: shows the day's plan with the foods and the body values, sends
@@ -40,6 +41,8 @@ public:
     // `hauptfenster`, never over `freihalten`.
     void tagebuchVerwenden(Tagebuch& tagebuch) { m_tagebuch = &tagebuch; }
     void nebenFenster(QWidget* hauptfenster, QWidget* freihalten);
+    // Before the first fenster(): the window offers undo and redo of the program's steps.
+    void schritteVerwenden(QUndoStack& schritte) { m_schritte = &schritte; }
     Hinzufuegefeld* hinzufuegefeld() const { return m_hinzufuegefeld; }
 
 signals:
@@ -80,6 +83,7 @@ private:
     // Keys already told to be in no store, so each is told once.
     QStringList m_unbekanntGemeldet;
     Tagebuch* m_tagebuch = nullptr;
+    QUndoStack* m_schritte = nullptr;
     Hinzufuegefeld* m_hinzufuegefeld = nullptr;
     QPointer<QWidget> m_hauptfenster;
     QPointer<QWidget> m_freihalten;

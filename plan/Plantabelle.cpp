@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -87,6 +88,21 @@ Plantabelle::Plantabelle(const Tagesplan& plan, const Lebensmittelbestand& besta
             &Plantabelle::alleZeilenGeaendert);
 }
 
+void Plantabelle::setPortionsgewicht(Portionsgewicht portionsgewicht) {
+    m_portionsgewicht = std::move(portionsgewicht);
+    alleZeilenGeaendert();
+}
+
+std::optional<QString> Plantabelle::inPortionen(const Planeintrag& eintrag) const {
+    if (!eintrag.portion || !m_portionsgewicht)
+        return std::nullopt;
+    const std::optional<float> gramm = m_portionsgewicht(eintrag);
+    if (!gramm || !(*gramm > 0))
+        return std::nullopt;
+    const float anzahl = std::round(eintrag.menge / *gramm * 100) / 100;
+    return QStringLiteral("%1 %2").arg(Mengeneingabe::anzeigen(anzahl), *eintrag.portion);
+}
+
 void Plantabelle::alleZeilenGeaendert() {
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, anzahlSpalten - 1));
@@ -125,14 +141,22 @@ QVariant Plantabelle::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::ToolTipRole:
+        if (index.column() == mengenSpalte)
+            if (const auto portionen = inPortionen(m_plan.eintraege()[index.row()]))
+                return QCoreApplication::translate("Tafelrat", "%1 (%2 g)")
+                    .arg(*portionen, anzeige(mengenSpalte, index.row()));
         if (index.column() == nameSpalte &&
             !m_bestand.lebensmittel(m_plan.eintraege()[index.row()].schluessel))
             return QCoreApplication::translate("Tafelrat",
                                                "Dieses Lebensmittel steht in keiner Datenbank; es "
                                                "zählt in der Auswertung mit 0.");
         return {};
-    case Qt::DisplayRole:
     case Qt::EditRole:
+        if (index.column() == mengenSpalte)
+            if (const auto portionen = inPortionen(m_plan.eintraege()[index.row()]))
+                return *portionen;
+        return anzeige(index.column(), index.row());
+    case Qt::DisplayRole:
         return anzeige(index.column(), index.row());
     case Qt::TextAlignmentRole:
         if (index.column() == nameSpalte || index.column() == mahlzeitSpalte)

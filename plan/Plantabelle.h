@@ -5,8 +5,12 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class Lebensmittelbestand;
 class Tagesplan;
+struct Planeintrag;
 
 // The plan table: one row per entry of the day's plan, served by column identifier. The values
 // are the food's values per 100 g scaled to the entry's amount; the amount column is editable.
@@ -25,6 +29,11 @@ public:
 
     Plantabelle(const Tagesplan& plan, const Lebensmittelbestand& bestand,
                 QObject* parent = nullptr);
+
+    // The grams of one of the named portion an entry's amount was given in, while the food has
+    // it. With it, such an amount cell tells the portions in its tooltip and is edited in them.
+    using Portionsgewicht = std::function<std::optional<float>(const Planeintrag& eintrag)>;
+    void setPortionsgewicht(Portionsgewicht portionsgewicht);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,8 +57,11 @@ signals:
 
 private:
     QString anzeige(int spalte, int zeile) const;
+    // "2 Scheibe" for an amount given in portions, or none.
+    std::optional<QString> inPortionen(const Planeintrag& eintrag) const;
     void alleZeilenGeaendert();
 
     const Tagesplan& m_plan;
     const Lebensmittelbestand& m_bestand;
+    Portionsgewicht m_portionsgewicht;
 };

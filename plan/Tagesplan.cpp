@@ -211,7 +211,44 @@ void Tagesplan::setMahlzeit(Mahlzeit mahlzeit) {
 void Tagesplan::lesen() {
     m_eintraege.clear();
     for (const Tagebucheintrag& e : m_tagebuch.eintraege(m_tag))
-        m_eintraege << Planeintrag{e.lebensmittel, e.menge, e.mahlzeit, e.id};
+        m_eintraege << Planeintrag{e.lebensmittel, e.menge, e.mahlzeit, e.id, e.portion};
+}
+
+QList<Planeintrag> Tagesplan::eintraege(QDate tag) const {
+    if (tag == m_tag)
+        return m_eintraege;
+    QList<Planeintrag> liste;
+    for (const Tagebucheintrag& e : m_tagebuch.eintraege(tag))
+        liste << Planeintrag{e.lebensmittel, e.menge, e.mahlzeit, e.id, e.portion};
+    return liste;
+}
+
+bool Tagesplan::tagSetzen(QDate tag, const QList<Planeintrag>& eintraege) {
+    if (!m_tagebuch.beschreibbar())
+        return false;
+    QList<Tagebucheintrag> liste;
+    for (const Planeintrag& e : eintraege) {
+        Tagebucheintrag eintrag;
+        eintrag.datum = tag;
+        eintrag.mahlzeit = e.mahlzeit;
+        eintrag.lebensmittel = e.schluessel;
+        eintrag.menge = e.menge;
+        eintrag.portion = e.portion;
+        liste << eintrag;
+    }
+    m_aendernd = true;
+    const auto fehler = m_tagebuch.tagSetzen(tag, liste);
+    m_aendernd = false;
+    if (fehler) {
+        tagebuchFolgen(fehler);
+        speichern();
+        return false;
+    }
+    if (tag == m_tag) {
+        lesen();
+        nachAenderung();
+    }
+    return true;
 }
 
 void Tagesplan::vonAussenGeaendert(QDate tag) {
@@ -323,12 +360,13 @@ std::optional<int> Tagesplan::hinzufuegen(const QString& schluessel, float menge
     return zeile;
 }
 
-bool Tagesplan::mengeSetzen(int zeile, float menge) {
+bool Tagesplan::mengeSetzen(int zeile, float menge, const std::optional<QString>& portion) {
     if (zeile < 0 || zeile >= m_eintraege.size() || Mengeneingabe::pruefen(menge))
         return false;
     m_eintraege[zeile].menge = menge;
+    m_eintraege[zeile].portion = portion;
     m_aendernd = true;
-    const auto fehler = m_tagebuch.mengeSetzen(m_eintraege[zeile].id, menge);
+    const auto fehler = m_tagebuch.mengeSetzen(m_eintraege[zeile].id, menge, portion);
     m_aendernd = false;
     tagebuchFolgen(fehler);
     nachAenderung(zeile);

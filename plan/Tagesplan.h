@@ -11,13 +11,15 @@
 
 class Tagebuch;
 
-// One entry of the day's plan: a food by its key, the amount in grams, the meal it belongs to
-// and the diary's entry it is (0 while the diary could not keep it).
+// One entry of the day's plan: a food by its key, the amount in grams, the meal it belongs to,
+// the diary's entry it is (0 while the diary could not keep it) and the named portion the amount
+// was given in (none for grams).
 struct Planeintrag {
     QString schluessel;
     float menge = 0;
     Mahlzeit mahlzeit = Mahlzeit::Fruehstueck;
     qint64 id = 0;
+    std::optional<QString> portion = std::nullopt;
     bool operator==(const Planeintrag&) const = default;
 };
 
@@ -55,6 +57,12 @@ public:
     void setMahlzeit(Mahlzeit mahlzeit);
 
     const QList<Planeintrag>& eintraege() const { return m_eintraege; }
+    // The entries the diary keeps for a day, as the plan would show them.
+    QList<Planeintrag> eintraege(QDate tag) const;
+    // Puts a day's entries back as they were read (the ids are not kept), in one change of the
+    // diary; the day shown follows. False, and nothing changes, while the diary cannot be written
+    // or refuses them.
+    bool tagSetzen(QDate tag, const QList<Planeintrag>& eintraege);
     qsizetype zeileVon(const QString& schluessel) const;
     // The place between rows zeile - 1 and zeile (0 to the number of entries): in the chosen meal
     // where it borders on it, else at the end of the meal above, else at the start of the first.
@@ -71,7 +79,7 @@ public:
     // and gives none; the new entry's row otherwise.
     std::optional<int> hinzufuegen(const QString& schluessel, float menge);
     // Refuses an amount that Mengeneingabe::pruefen refuses; false then, and nothing changes.
-    bool mengeSetzen(int zeile, float menge);
+    bool mengeSetzen(int zeile, float menge, const std::optional<QString>& portion = std::nullopt);
     void entfernen(int zeile);
     // The entry of a food on the day shown, when the food itself is gone. The diary keeps the
     // other days' entries; they show as unknown.

@@ -33,3 +33,4 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
     "$S/diary/Tagebuchdiagramme.cpp" "$S/diary/Tagebuchbericht.cpp" "$S/diary/Exportdialog.cpp" \
     "$S/diary/Tagebuchmodul.cpp" -ts uebersicht_en.ts
 "${LU[@]}" "$S/recipes" -ts rezepte_en.ts
+"${LU[@]}" "$S/undo" -ts rueckgaengig_en.ts

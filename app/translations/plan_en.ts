@@ -327,5 +327,9 @@
         <source>&amp;Mahlzeit:</source>
         <translation>&amp;Meal:</translation>
     </message>
+    <message>
+        <source>%1 (%2 g)</source>
+        <translation>%1 (%2 g)</translation>
+    </message>
 </context>
 </TS>

@@ -762,6 +762,8 @@
     <message>
         <source>Energie</source>
         <translation>Energy</translation>
+        <source>Die Änderung konnte nicht gesichert werden.</source>
+        <translation>The change could not be saved.</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,43 @@ private slots:
         QCOMPARE(plan.eintraege().last().mahlzeit, Mahlzeit::Zwischenmahlzeit);
     }
 
+    // A day's entries put back whole, as undo does: order, meals, amounts and portions, on the
+    // day shown or another; entries the diary refuses change nothing.
+    void aDaysEntriesArePutBack() {
+        Lauf lauf;
+        Tagesplan& plan = lauf.plan;
+        const QDate heute = plan.tag();
+        const QDate morgen = heute.addDays(1);
+        plan.anhaengen("Brot");
+        const QList<Planeintrag> eintraege = {
+            {"Milch", 200, Mahlzeit::Abendessen, 0, std::nullopt},
+            {"Apfel", 150, Mahlzeit::Fruehstueck, 0, std::nullopt},
+            {"Brot", 90, Mahlzeit::Fruehstueck, 0, QStringLiteral("Scheibe")}};
+        QSignalSpy geaendert(&plan, &Tagesplan::eintraegeGeaendert);
+        QVERIFY(plan.tagSetzen(heute, eintraege));
+        QCOMPARE(geaendert.size(), 1);
+        QCOMPARE(namen(plan), (QStringList{"Apfel", "Brot", "Milch"}));
+        QCOMPARE(plan.eintraege()[1].portion, QStringLiteral("Scheibe"));
+        QCOMPARE(plan.eintraege(heute), plan.eintraege());
+        QCOMPARE(tagImTagebuch(lauf.tagebuch, heute), (Tag{{"Apfel", Mahlzeit::Fruehstueck, 150},
+                                                           {"Brot", Mahlzeit::Fruehstueck, 90},
+                                                           {"Milch", Mahlzeit::Abendessen, 200}}));
+        QCOMPARE(lauf.tagebuch.eintraege(heute)[1].position, 1);
+
+        QVERIFY(plan.tagSetzen(morgen, {eintraege[0]}));
+        QCOMPARE(geaendert.size(), 1);
+        QCOMPARE(namen(plan), (QStringList{"Apfel", "Brot", "Milch"}));
+        QCOMPARE(tagImTagebuch(lauf.tagebuch, morgen), (Tag{{"Milch", Mahlzeit::Abendessen, 200}}));
+
+        QVERIFY(!plan.tagSetzen(heute, {{"Apfel", -5, Mahlzeit::Fruehstueck, 0, std::nullopt}}));
+        QVERIFY(!plan.tagSetzen(heute, {{QString(), 5, Mahlzeit::Fruehstueck, 0, std::nullopt}}));
+        QCOMPARE(namen(plan), (QStringList{"Apfel", "Brot", "Milch"}));
+        QCOMPARE(lauf.tagebuch.eintraege(heute).size(), 3);
+        QVERIFY(plan.tagSetzen(heute, {}));
+        QVERIFY(plan.eintraege().isEmpty());
+        QVERIFY(lauf.tagebuch.eintraege(heute).isEmpty());
+    }
+
     // Another window changes the day shown in the diary: the plan and its store follow.
     void aChangeOfTheDayInTheDiaryShows() {
         Lauf lauf;
