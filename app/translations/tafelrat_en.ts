@@ -760,10 +760,16 @@
         <translation>Tafelrat Handbook</translation>
     </message>
     <message>
-        <source>Energie</source>
-        <translation>Energy</translation>
         <source>Die Änderung konnte nicht gesichert werden.</source>
         <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre %1 MB groß; Tafelrat liest Dateien bis %2 MB</source>
+        <translation>The file would be %1 MB; Tafelrat reads files up to %2 MB</translation>
     </message>
 </context>
 </TS>
