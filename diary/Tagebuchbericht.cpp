@@ -1,6 +1,7 @@
 #include "Tagebuchbericht.h"
 
 #include "AtomicSave.h"
+#include "Druckschrift.h"
 #include "Koerperwerte.h"
 #include "Lebensmittelbestand.h"
 #include "Mengenrechnung.h"
@@ -23,17 +24,10 @@
 namespace Tagebuchbericht {
 namespace {
 
-// Helvetica, or the sans-serif font closest to it in its widths, as the plan's print picks it.
 QFont schrift(qreal groesse, bool fett = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("Nimbus Sans L"), QStringLiteral("TeX Gyre Heros"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = druckschrift();
     f.setPointSizeF(groesse);
     f.setBold(fett);
-    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

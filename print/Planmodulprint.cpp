@@ -1,6 +1,7 @@
 #include "Planmodulprint.h"
 
 #include "Druckausgabe.h"
+#include "Druckschrift.h"
 #include "Ganzzahl.h"
 #include "Lokalisierung.h"
 
@@ -21,18 +22,10 @@ const QColor blau(Qt::blue);
 // The space the detailed list leaves above its table on the first page.
 constexpr double detailrand = 25;
 
-// Helvetica, or the sans-serif font closest to it in its widths, so that the lists' spaced titles
-// and columns keep their places.
 QFont schrift(int groesse) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("Nimbus Sans L"), QStringLiteral("TeX Gyre Heros"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = druckschrift();
     // The painter works in points, so a pixel here is a point on paper.
     f.setPixelSize(groesse);
-    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
