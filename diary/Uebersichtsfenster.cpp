@@ -18,10 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,7 +133,9 @@ Uebersichtsfenster::Uebersichtsfenster(Tagebuchquellen quellen, QWidget* parent)
     layout->addWidget(m_tabelle, 3);
     layout->addWidget(m_summe);
     layout->addWidget(gewichtsgruppe, 2);
-    resize(1000, 820);
+    // As large as it likes to be, but no larger than the screen's free area.
+    const QRect frei = screen()->availableGeometry();
+    resize(std::min(1000, frei.width()), std::min(820, frei.height()));
 
     // The week or month of today while today is shown, else of the period's first day.
     connect(m_art, &QComboBox::currentIndexChanged, this, [this](int art) {
