@@ -261,8 +261,7 @@ void AppController::zeileWaehlen(int zeile) {
 const Datenmodul* AppController::lebensmittel(const Geladen& g) const {
     if (g.eigenes)
         return m_bestand.eigenes(g.schluessel);
-    const auto it = m_bestand.datenbank().constFind(g.schluessel);
-    return it == m_bestand.datenbank().constEnd() ? nullptr : &*it;
+    return m_bestand.ausDatenbank(g.schluessel);
 }
 
 std::optional<AppController::Geladen> AppController::suchtrefferWaehlen(int zeile) {

@@ -54,36 +54,58 @@ void gefaltetAnhaengen(QString& ziel, const QString& text) {
     }
 }
 
-// A text searched for in the long run of folded names: positions whose first and last
-// characters fit are looked for eight at a time, and only those compared in full.
+// Appends the case-folded text to ziel as UTF-8.
+void gefaltetAnhaengen(QByteArray& ziel, const QString& text) {
+    const QChar* const z = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && ascii(z[i]))
+        ++i;
+    if (i < n) {
+        QString f;
+        f.reserve(n);
+        gefaltetAnhaengen(f, text);
+        ziel += f.toUtf8();
+        return;
+    }
+    const qsizetype beginn = ziel.size();
+    ziel.resize(beginn + n);
+    char* const b = ziel.data() + beginn;
+    for (i = 0; i < n; ++i)
+        b[i] = char(gross(z[i]) ? z[i].unicode() + 32 : z[i].unicode());
+}
+
+// A text searched for in the long run of folded names, as UTF-8: positions whose first and last
+// bytes fit are looked for sixteen at a time, and only those compared in full. A UTF-8 text found
+// in UTF-8 always begins where a character begins.
 class Muster {
 public:
-    explicit Muster(QStringView text) : m_text(text) {}
+    explicit Muster(QByteArrayView text) : m_text(text) {}
 
     // Where it next begins from ab on, or -1.
-    qsizetype finden(QStringView in, qsizetype ab) const {
+    qsizetype finden(QByteArrayView in, qsizetype ab) const {
         const qsizetype n = m_text.size();
         if (n == 1)
             return in.indexOf(m_text[0], ab);
-        const char16_t* const z = in.utf16();
-        const char16_t* const m = m_text.utf16();
+        const char* const z = in.data();
+        const char* const m = m_text.data();
         const qsizetype letzterAnfang = in.size() - n;
         qsizetype i = ab;
 #ifdef __SSE2__
-        const __m128i erstes = _mm_set1_epi16(short(m[0]));
-        const __m128i letztes = _mm_set1_epi16(short(m[n - 1]));
-        for (; i + 7 <= letzterAnfang; i += 8) {
+        const __m128i erstes = _mm_set1_epi8(m[0]);
+        const __m128i letztes = _mm_set1_epi8(m[n - 1]);
+        for (; i + 15 <= letzterAnfang; i += 16) {
             const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
             const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i + n - 1));
-            // Two bits for each position that fits.
+            // A bit for each position that fits.
             unsigned passend = unsigned(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi16(vorn, erstes), _mm_cmpeq_epi16(hinten, letztes))));
+                _mm_and_si128(_mm_cmpeq_epi8(vorn, erstes), _mm_cmpeq_epi8(hinten, letztes))));
             while (passend) {
                 const int bit = std::countr_zero(passend);
-                const qsizetype stelle = i + bit / 2;
+                const qsizetype stelle = i + bit;
                 if (std::equal(m + 1, m + n - 1, z + stelle + 1))
                     return stelle;
-                passend &= ~(3u << bit);
+                passend &= passend - 1;
             }
         }
 #endif
@@ -94,7 +116,7 @@ public:
     }
 
 private:
-    QStringView m_text;
+    QByteArrayView m_text;
 };
 
 } // namespace
@@ -114,11 +136,11 @@ QString gefaltet(const QString& text) {
 }
 
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt) {
-    Namensliste l{schluessel, angezeigt, {}, {}, {}};
+    Namensliste l{schluessel, angezeigt, {}, {}, {}, {}};
     qsizetype laenge = 0;
     for (const QString& name : angezeigt)
         laenge += name.size();
-    // Folding changes the length of a text only in rare scripts; the text grows then.
+    // Nearly every name is ASCII, a byte a character; the text grows for the others.
     l.gefaltet.reserve(laenge);
     l.anfang.reserve(size_t(angezeigt.size()) + 1);
     for (const QString& name : angezeigt) {
@@ -130,23 +152,14 @@ Namensliste namensliste(const QStringList& schluessel, const QStringList& angeze
 }
 
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt,
-                        const Lebensmittelverzeichnis& daten,
-                        const std::vector<qsizetype>& stelle) {
+                        const Naehrwerttafel& daten, const std::vector<qsizetype>& stelle) {
     Namensliste l = namensliste(schluessel, angezeigt);
-    l.werte.reserve(size_t(schluessel.size()));
-    if (stelle.size() == size_t(schluessel.size())) {
-        // One walk through the dictionary in its order, then each food from its place.
-        std::vector<Profilwerte> nachSchluessel;
-        nachSchluessel.reserve(size_t(daten.size()));
-        for (const Datenmodul& d : daten)
-            nachSchluessel.push_back(Profilwerte::von(d));
-        for (const qsizetype i : stelle)
-            l.werte.push_back(nachSchluessel.at(size_t(i)));
-    } else {
-        for (const QString& k : schluessel) {
-            const auto it = daten.constFind(k);
-            l.werte.push_back(it == daten.constEnd() ? Profilwerte{} : Profilwerte::von(*it));
-        }
+    l.daten = daten;
+    l.stelle.reserve(size_t(schluessel.size()));
+    const bool stellenGegeben = stelle.size() == size_t(schluessel.size());
+    for (qsizetype i = 0; i < schluessel.size(); ++i) {
+        const qsizetype s = stellenGegeben ? stelle[size_t(i)] : daten.stelle(schluessel[i]);
+        l.stelle.push_back(s < 0 || s >= daten.size() ? -1 : qint32(s));
     }
     return l;
 }
@@ -156,11 +169,13 @@ Treffer namenssuche(const QString& text, const QStringList& eigene, const Namens
         {datenbank.schluessel, datenbank.angezeigt, Suchtreffer::Liste::UnterAngezeigtemNamen}};
     t.liste.reserve(1 + eigene.size() + datenbank.schluessel.size());
     t.liste.text(QStringLiteral("-"));
-    const QString gefaltet = text.toCaseFolded();
+    const QString gefaltetesWort = text.toCaseFolded();
     for (const QString& name : eigene) {
-        if (!gefaltet.isEmpty() && name.toCaseFolded().contains(gefaltet, Qt::CaseSensitive))
+        if (!gefaltetesWort.isEmpty() &&
+            name.toCaseFolded().contains(gefaltetesWort, Qt::CaseSensitive))
             t.liste.text(name);
     }
+    const QByteArray gefaltet = gefaltetesWort.toUtf8();
     const qsizetype anzahl = datenbank.schluessel.size();
     if (gefaltet.isEmpty()) {
         t.nichtAlleGefunden = anzahl > 0;
@@ -168,7 +183,7 @@ Treffer namenssuche(const QString& text, const QStringList& eigene, const Namens
     }
     // One pass through all names: from each hit on to the next name. A hit that runs past the end
     // of its name is none, and no later one in that name can end inside it.
-    const QStringView alle(datenbank.gefaltet);
+    const QByteArrayView alle(datenbank.gefaltet);
     const Muster muster(gefaltet);
     const auto& anfang = datenbank.anfang;
     qsizetype naechster = 0; // the first name not yet decided
@@ -297,9 +312,24 @@ Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
         if (it != eigeneDaten.constEnd() && pruefung.passt(Profilwerte::von(*it)))
             t.liste.text(name);
     }
-    for (size_t i = 0; i < datenbank.werte.size(); ++i)
-        if (pruefung.passt(datenbank.werte[i]))
+    // The table's marks as the search's codes, each text once.
+    const Naehrwerttafel& daten = datenbank.daten;
+    std::vector<quint8> codes;
+    for (const Datenmodul::Text& m : daten.kennzeichentexte())
+        codes.push_back(m ? kennzeichencode(*m) : 0);
+    for (size_t i = 0; i < datenbank.stelle.size(); ++i) {
+        const qint32 s = datenbank.stelle[i];
+        if (s < 0)
+            continue;
+        Profilwerte w;
+        w.protein = daten.wert(s, Datenmodul::Protein);
+        w.kal = daten.wert(s, Datenmodul::Kal);
+        for (size_t k = 0; k < w.kennzeichen.size(); ++k)
+            w.kennzeichen[k] = codes[daten.kennzeichencode(s, Datenmodul::Kennzeichen(k))];
+        w.vorhanden = true;
+        if (pruefung.passt(w))
             t.liste.datenbank(qsizetype(i));
+    }
     return t;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Datenmodul.h"
+#include "Naehrwerttafel.h"
 #include "Suchtreffer.h"
 
 #include <QStringList>
@@ -29,23 +30,24 @@ struct Profilwerte {
 };
 
 // The database keys in display order with their shown names, those case-folded once so that a
-// search needs no folding per food, and what the profile search compares of each food. The folded
-// names lie one after the other in one text, so that a search runs through it in one pass.
+// search needs no folding per food, and the foods themselves for the profile search. The folded
+// names lie one after the other in one UTF-8 text, so that a search runs through it in one pass.
 struct Namensliste {
     QStringList schluessel;
     QStringList angezeigt;
-    QString gefaltet;
+    QByteArray gefaltet;
     // Where each folded name begins in gefaltet, and after the last its end.
     std::vector<quint32> anfang;
-    std::vector<Profilwerte> werte;
+    Naehrwerttafel daten;
+    // The place of each listed key in daten, -1 for none.
+    std::vector<qint32> stelle;
 };
 // For the name search only.
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt);
 // For both searches, with the foods of daten. stelle, when given, holds the place of each key
 // among the keys of daten (as the database list gives it), so that no food is looked up.
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt,
-                        const Lebensmittelverzeichnis& daten,
-                        const std::vector<qsizetype>& stelle = {});
+                        const Naehrwerttafel& daten, const std::vector<qsizetype>& stelle = {});
 
 // What QString::toCaseFolded gives, in a fraction of its time for ASCII text.
 QString gefaltet(const QString& text);

@@ -38,20 +38,26 @@ QString reason(const QSaveFile& file, int error) {
 } // namespace
 
 std::optional<QString> write(const QString& path, QByteArrayView bytes) {
+    return write(path, std::span<const QByteArrayView>(&bytes, 1));
+}
+
+std::optional<QString> write(const QString& path, std::span<const QByteArrayView> teile) {
     // Unbuffered, so that every failure shows at the write: a buffered QSaveFile that cannot
     // write its buffer at commit on a full disk empties the file and reports success.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    errno = 0;
-    const qint64 written =
-        writer() ? writer()(file, bytes) : file.write(bytes.data(), bytes.size());
-    const int error = errno;
-    if (written != bytes.size()) {
-        // A write that comes up short without an error is a full disk.
-        const QString why = written >= 0 ? noSpaceLeft() : reason(file, error);
-        file.cancelWriting();
-        return why;
+    for (const QByteArrayView bytes : teile) {
+        errno = 0;
+        const qint64 written =
+            writer() ? writer()(file, bytes) : file.write(bytes.data(), bytes.size());
+        const int error = errno;
+        if (written != bytes.size()) {
+            // A write that comes up short without an error is a full disk.
+            const QString why = written >= 0 ? noSpaceLeft() : reason(file, error);
+            file.cancelWriting();
+            return why;
+        }
     }
     // Some file systems find out that the disk is full only when the bytes go to it. The file
     // itself knows nothing of a failed sync, so the system's reason is told.

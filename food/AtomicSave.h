@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 class QSaveFile;
 
@@ -15,6 +16,8 @@ namespace AtomicSave {
 
 // Writes bytes to path. Returns why it failed, for the user, or none on success.
 std::optional<QString> write(const QString& path, QByteArrayView bytes);
+// The same for bytes in several pieces, written one after the other.
+std::optional<QString> write(const QString& path, std::span<const QByteArrayView> teile);
 
 // How the bytes reach the temporary file; returns what QIODevice::write returns. Tests put in
 // one that fails (a disk that fills up, an I/O error); none restores the plain write.

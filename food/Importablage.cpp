@@ -102,6 +102,10 @@ QString datenbank() {
 QString namen() {
     return ordner() + namenName;
 }
+QString tafel() {
+    return ordner() + QStringLiteral("DatabaseIII.tafel");
+}
+
 QString ordnung(const QString& sprache) {
     return ordner() + QStringLiteral("DatabaseIII.ordnung-") + sprache;
 }

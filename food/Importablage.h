@@ -17,6 +17,8 @@ QString datenbank(); // the food file in Import/
 QString namen();     // its names, one "key<TAB>name" a line
 // The order of its shown names under a locale's collation, as Ordnungsablage keeps it.
 QString ordnung(const QString& sprache);
+// The database as the program holds it, as Tafelablage keeps it.
+QString tafel();
 
 // Held while an import is installed, removed or cleaned up after, so that two never mix and a
 // start does not take an import under way in another process for a leftover. The system lets it

@@ -1,6 +1,7 @@
 #include "Lebensmittelarchiv.h"
 
 #include "ArchiveReader.h"
+#include "Naehrwerttafel.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -153,6 +154,12 @@ Lebensmittelverzeichnis lesen(const QByteArray& data) {
     if (auto v = direktLesen(data))
         return std::move(*v);
     return auslesen(ArchiveReader::read(data));
+}
+
+Naehrwerttafel tafelLesen(QByteArrayView data) {
+    if (auto t = direktTafelLesen(data))
+        return std::move(*t);
+    return Naehrwerttafel(auslesen(ArchiveReader::read(data.toByteArray())));
 }
 
 Lebensmittelverzeichnis lesen(QIODevice& device) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class Naehrwerttafel;
 class QIODevice;
 
 // The food files: an archive whose single root is an NSMutableDictionary (or NSDictionary) from
@@ -22,6 +23,10 @@ Lebensmittelverzeichnis auslesen(const typedstream::Archive& archive);
 // anything else, a fault or a form it does not know, which the generic reader then decides.
 // What it returns is what the generic reader would.
 std::optional<Lebensmittelverzeichnis> direktLesen(QByteArrayView data);
+
+// The same foods as lesen, held flat, for the food database.
+Naehrwerttafel tafelLesen(QByteArrayView data);
+std::optional<Naehrwerttafel> direktTafelLesen(QByteArrayView data);
 
 // The generic tree of a food file, for the generic writer.
 typedstream::Archive einpacken(const Lebensmittelverzeichnis& verzeichnis);

@@ -10,6 +10,19 @@ Q_LOGGING_CATEGORY(lcBestand, "tafelrat.lebensmittel")
 
 Lebensmittelbestand::Lebensmittelbestand(QObject* parent) : QObject(parent) {}
 
+Lebensmittelbestand::~Lebensmittelbestand() {
+    if (!m_englisch.isEmpty())
+        setLebensmittelnamensquelle(nullptr);
+}
+
+void Lebensmittelbestand::datenbankSetzen(Naehrwerttafel datenbank, Namensspalte englisch) {
+    if (!m_datenbank.isEmpty())
+        m_abgeloest.emplace_back(std::move(m_datenbank), std::move(m_englisch));
+    m_datenbank = std::move(datenbank);
+    m_englisch = std::move(englisch);
+    m_abgerufen.clear();
+}
+
 void Lebensmittelbestand::laden(bool englisch) {
     m_startmeldungen.clear();
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
@@ -23,10 +36,15 @@ void Lebensmittelbestand::laden(bool englisch) {
                                         "Die eingebaute Datenbank wird verwendet."),
             *db.importFehler};
     }
-    if (englisch)
-        setLebensmittelnamen(db.englischeNamen);
-    m_liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert);
-    m_datenbank = std::move(db.daten);
+    m_liste = Lebensmittelspeicher::datenbankliste(
+        db, englisch ? std::function<QString(const QString&)>(lokalisiert) : nullptr);
+    datenbankSetzen(std::move(db.daten), std::move(db.englischeNamen));
+    if (englisch && !m_englisch.isEmpty())
+        setLebensmittelnamensquelle([this](const QString& schluessel) {
+            return m_englisch.name(m_datenbank.stelle(schluessel));
+        });
+    else if (englisch)
+        setLebensmittelnamensquelle(nullptr);
 
     const QString datei = eigeneDatei();
     Lebensmittelspeicher::Ladung l = Lebensmittelspeicher::ladenOderBeiseitelegen(datei);
@@ -45,17 +63,25 @@ void Lebensmittelbestand::laden(bool englisch) {
 
 void Lebensmittelbestand::setzen(Lebensmittelverzeichnis datenbank,
                                  Lebensmittelverzeichnis eigene) {
-    m_datenbank = std::move(datenbank);
+    datenbankSetzen(Naehrwerttafel(datenbank), {});
     m_liste = Lebensmittelspeicher::datenbankliste(m_datenbank.keys(), lokalisiert);
     m_eigene = std::move(eigene);
     m_eigeneliste = Lebensmittelspeicher::eigeneReihenfolge(m_eigene.keys());
 }
 
 const Datenmodul* Lebensmittelbestand::lebensmittel(const QString& schluessel) const {
-    const auto it = m_datenbank.constFind(schluessel);
-    if (it != m_datenbank.constEnd())
-        return &*it;
+    if (const Datenmodul* d = ausDatenbank(schluessel))
+        return d;
     return eigenes(schluessel);
+}
+
+const Datenmodul* Lebensmittelbestand::ausDatenbank(const QString& schluessel) const {
+    if (const auto it = m_abgerufen.find(schluessel); it != m_abgerufen.end())
+        return &it->second;
+    const qsizetype stelle = m_datenbank.stelle(schluessel);
+    if (stelle < 0)
+        return nullptr;
+    return &m_abgerufen.emplace(schluessel, m_datenbank.lebensmittel(stelle)).first->second;
 }
 
 const Datenmodul* Lebensmittelbestand::eigenes(const QString& name) const {

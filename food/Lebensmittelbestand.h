@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <vector>
 
 // The foods: the database and the user's own foods. Loaded once at start and saved by this class
 // alone; every change of the own foods is announced, and the windows show what it holds.
@@ -21,6 +23,7 @@ public:
     };
 
     explicit Lebensmittelbestand(QObject* parent = nullptr);
+    ~Lebensmittelbestand() override;
 
     // Reads the database (an imported one while it can be read, else the built-in one) and the
     // own foods. English names are read only for an English session.
@@ -28,7 +31,7 @@ public:
     // The same from records at hand, for a food database that is not in a file.
     void setzen(Lebensmittelverzeichnis datenbank, Lebensmittelverzeichnis eigene = {});
 
-    const Lebensmittelverzeichnis& datenbank() const { return m_datenbank; }
+    const Naehrwerttafel& datenbank() const { return m_datenbank; }
     const Lebensmittelverzeichnis& eigene() const { return m_eigene; }
     // The database keys in display order with their shown names.
     const Lebensmittelspeicher::Datenbankliste& datenbankliste() const { return m_liste; }
@@ -37,8 +40,11 @@ public:
     // What went wrong at start, to be told once the window is up.
     const QList<Startmeldung>& startmeldungen() const { return m_startmeldungen; }
 
-    // A food by its key: from the database, else from the own foods, else none.
+    // A food by its key: from the database, else from the own foods, else none. What is returned
+    // stays valid as long as the foods are not loaded anew.
     const Datenmodul* lebensmittel(const QString& schluessel) const;
+    // A food of the database alone.
+    const Datenmodul* ausDatenbank(const QString& schluessel) const;
     const Datenmodul* eigenes(const QString& name) const;
     bool istEigenes(const QString& name) const { return m_eigene.contains(name); }
 
@@ -58,8 +64,15 @@ signals:
 
 private:
     std::optional<QString> eigeneSpeichern();
+    void datenbankSetzen(Naehrwerttafel datenbank, Namensspalte englisch);
 
-    Lebensmittelverzeichnis m_datenbank;
+    Naehrwerttafel m_datenbank;
+    Namensspalte m_englisch;
+    // The database's foods asked for so far, as records: the table holds none.
+    mutable std::map<QString, Datenmodul> m_abgerufen;
+    // The lists point into a table's text; one replaced is kept, since copies of the lists may
+    // still be held.
+    std::vector<std::pair<Naehrwerttafel, Namensspalte>> m_abgeloest;
     Lebensmittelspeicher::Datenbankliste m_liste;
     Lebensmittelverzeichnis m_eigene;
     QStringList m_eigeneliste;

@@ -1,6 +1,7 @@
 #include "Lebensmittelspeicher.h"
 
 #include "Archive.h"
+#include "ArchiveReader.h"
 #include "AtomicSave.h"
 #include "Beiseitelegen.h"
 #include "Datenbankwahl.h"
@@ -9,12 +10,14 @@
 #include "Lebensmittelarchiv.h"
 #include "Lokalisierung.h"
 #include "Ordnungsablage.h"
+#include "Tafelablage.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +38,27 @@ QString schluessel(const QString& path) {
 
 // Why the records cannot be used, if they hold a value no food can have. Neither the editor nor
 // the importer lets one through, so such a file was damaged or made elsewhere.
+std::optional<QString> unmoeglicherWert(const QString& schluessel, const Datenmodul& d) {
+    for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
+        if (!std::isfinite(d.wert(Datenmodul::Feld(f))))
+            return QCoreApplication::translate("Tafelrat",
+                                               "„%1“ hat einen Wert, der keine Zahl ist")
+                .arg(schluessel);
+    return std::nullopt;
+}
+
 std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
     for (auto it = daten.cbegin(); it != daten.cend(); ++it)
+        if (auto warum = unmoeglicherWert(it.key(), it.value()))
+            return warum;
+    return std::nullopt;
+}
+
+std::optional<QString> unmoeglicherWert(const Naehrwerttafel& daten) {
+    for (qsizetype i = 0; i < daten.size(); ++i)
         for (int f = 0; f < Datenmodul::AnzahlFelder; ++f)
-            if (!std::isfinite(it.value().wert(Datenmodul::Feld(f))))
-                return QCoreApplication::translate("Tafelrat",
-                                                   "„%1“ hat einen Wert, der keine Zahl ist")
-                    .arg(it.key());
+            if (!std::isfinite(daten.wert(i, Datenmodul::Feld(f))))
+                return unmoeglicherWert(daten.schluessel(i), daten.lebensmittel(i));
     return std::nullopt;
 }
 
@@ -49,8 +66,32 @@ std::optional<QString> unmoeglicherWert(const Lebensmittelverzeichnis& daten) {
 
 namespace {
 
-Ladung lesen(const QString& path, bool wertePruefen) {
-    Ladung l;
+// The file's bytes, mapped where the file allows it, so that a large database is not copied.
+class Dateiinhalt {
+public:
+    explicit Dateiinhalt(QFile& file) : m_file(file) {
+        if (uchar* p = file.map(0, file.size()))
+            m_daten = QByteArrayView(reinterpret_cast<const char*>(p), file.size());
+        else
+            m_daten = m_kopie = typedstream::ArchiveReader::readAll(file);
+    }
+    ~Dateiinhalt() {
+        if (m_kopie.isNull() && !m_daten.isEmpty())
+            m_file.unmap(reinterpret_cast<uchar*>(const_cast<char*>(m_daten.data())));
+    }
+    Dateiinhalt(const Dateiinhalt&) = delete;
+    Dateiinhalt& operator=(const Dateiinhalt&) = delete;
+    QByteArrayView daten() const { return m_daten; }
+
+private:
+    QFile& m_file;
+    QByteArray m_kopie;
+    QByteArrayView m_daten;
+};
+
+template <typename Ergebnis, typename Leser>
+Ergebnis lesen(const QString& path, bool wertePruefen, Leser leser) {
+    Ergebnis l;
     QFile file(path);
     if (!file.exists())
         return l;
@@ -64,7 +105,7 @@ Ladung lesen(const QString& path, bool wertePruefen) {
         return l;
     }
     try {
-        Lebensmittelverzeichnis daten = Lebensmittelarchiv::lesen(file);
+        auto daten = leser(file);
         if (wertePruefen)
             l.fehler = unmoeglicherWert(daten);
         if (!l.fehler)
@@ -73,6 +114,11 @@ Ladung lesen(const QString& path, bool wertePruefen) {
         l.fehler = e.text();
     }
     return l;
+}
+
+Ladung lesen(const QString& path, bool wertePruefen) {
+    return lesen<Ladung>(path, wertePruefen,
+                         [](QFile& file) { return Lebensmittelarchiv::lesen(file); });
 }
 
 } // namespace
@@ -85,8 +131,15 @@ Ladung ladenOhneWertpruefung(const QString& path) {
     return lesen(path, false);
 }
 
+Tafelladung tafelLaden(const QString& path) {
+    return lesen<Tafelladung>(path, true, [](QFile& file) {
+        const Dateiinhalt inhalt(file);
+        return Lebensmittelarchiv::tafelLesen(inhalt.daten());
+    });
+}
+
 // Moves the unreadable file or folder was aside, or notes why it could not be moved.
-void beiseitelegen(const QString& was, Ladung& l) {
+void beiseitelegen(const QString& was, Ladestand& l) {
     if (const auto frueher = gesperrt().constFind(schluessel(was));
         frueher != gesperrt().constEnd()) {
         l.nichtBeiseitegelegt = *frueher;
@@ -107,19 +160,16 @@ Ladung ladenOderBeiseitelegen(const QString& path) {
     return l;
 }
 
-QString verbleib(const QString& path, const Ladung& l) {
+QString verbleib(const QString& path, const Ladestand& l) {
     return Beiseitelegen::verbleib(path, {l.beiseitegelegtNach, l.nichtBeiseitegelegt});
 }
 
-// The file lists the keys in the database's order, so a walk through both finds each key's string
-// in the database, which the table then shares, and its place.
+// The file lists the keys in the database's order, so a walk through both finds each key's place.
 void namenLesen(QByteArrayView text, Datenbank& db) {
-    QHash<QString, QString>& namen = db.englischeNamen;
-    namen.reserve(text.count('\n') + 1);
-    QStringList& inReihe = db.englischeNamenInReihe;
-    inReihe.resize(db.daten.size());
-    const Lebensmittelverzeichnis& daten = db.daten;
-    auto schluessel = daten.keyBegin();
+    const Naehrwerttafel& daten = db.daten;
+    Namensspalte namen(daten.size(), text.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> puffer;
     qsizetype stelle = 0;
     for (qsizetype anfang = 0; anfang < text.size();) {
         qsizetype ende = text.indexOf('\n', anfang);
@@ -133,24 +183,28 @@ void namenLesen(QByteArrayView text, Datenbank& db) {
         const qsizetype tab = zeile.indexOf('\t');
         if (tab <= 0)
             continue;
-        QString key = QString::fromUtf8(zeile.first(tab));
-        const QString name = QString::fromUtf8(zeile.sliced(tab + 1));
-        while (schluessel != daten.keyEnd() && *schluessel < key) {
-            ++schluessel;
+        puffer.resize(size_t(tab));
+        const QStringView schluessel(
+            puffer.data(),
+            Naehrwerttafel::dekodieren(puffer.data(), zeile.first(tab), utf8) - puffer.data());
+        while (stelle < daten.size() && QStringView(daten.schluessel(stelle)) < schluessel)
             ++stelle;
-        }
-        // A key given twice keeps its first name, in the order as in the lookup.
-        if (namen.contains(key))
-            continue;
-        if (schluessel != daten.keyEnd() && *schluessel == key) {
-            key = *schluessel;
-            inReihe[stelle] = name;
-        }
-        namen.insert(key, name);
+        qsizetype ort = stelle;
+        // Out of order: looked up.
+        if (ort == daten.size() || QStringView(daten.schluessel(ort)) != schluessel)
+            ort = daten.stelle(schluessel);
+        // A key given twice keeps its first name.
+        if (ort >= 0)
+            namen.setzen(ort, zeile.sliced(tab + 1));
     }
+    namen.abschliessen();
+    db.englischeNamen = std::move(namen);
 }
 
 namespace {
+
+// Below this many foods decoding takes a few milliseconds, and no table is kept.
+constexpr qsizetype tafelAufbewahrenAb = 10000;
 
 void namenAusDatei(const QString& path, Datenbank& db) {
     QFile file(path);
@@ -165,11 +219,26 @@ Datenbank datenbankLaden(bool englischeNamen) {
     Importablage::aufraeumen();
     const QString importiert = Importablage::datenbank();
     if (QFileInfo::exists(importiert)) {
-        Ladung l = laden(importiert);
+        if (auto kept = Tafelablage::lesen(Importablage::tafel(), importiert, Importablage::namen(),
+                                           englischeNamen)) {
+            db.daten = std::move(kept->tafel);
+            db.englischeNamen = std::move(kept->englisch);
+            db.herkunft = kept->herkunft;
+            db.importiert = true;
+            return db;
+        }
+        Tafelladung l = tafelLaden(importiert);
         if (!l.fehler) {
             db.daten = std::move(l.daten);
-            if (englischeNamen)
+            // A large database is kept as it is held, with its names, for the next start.
+            if (englischeNamen || db.daten.size() >= tafelAufbewahrenAb)
                 namenAusDatei(Importablage::namen(), db);
+            if (db.daten.size() >= tafelAufbewahrenAb)
+                db.herkunft =
+                    Tafelablage::schreiben(Importablage::tafel(), importiert, Importablage::namen(),
+                                           db.daten, db.englischeNamen);
+            if (!englischeNamen)
+                db.englischeNamen = Namensspalte();
             db.importiert = true;
             return db;
         }
@@ -180,7 +249,7 @@ Datenbank datenbankLaden(bool englischeNamen) {
             QStringLiteral("%1: %2\n%3").arg(importiert, *l.fehler, verbleib(ordner, l));
     }
     const Datenbankwahl::Ressource wahl = Datenbankwahl::ressource(Datenbankwahl::gewaehlt());
-    Ladung eingebaut = laden(wahl.datenbank);
+    Tafelladung eingebaut = tafelLaden(wahl.datenbank);
     db.fehler = eingebaut.fehler;
     db.daten = std::move(eingebaut.daten);
     if (englischeNamen && !wahl.namen.isEmpty())
@@ -244,10 +313,15 @@ Datenbankliste inReihe(const QStringList& keys, const QStringList& angezeigt,
                        std::vector<qsizetype> reihe) {
     Datenbankliste l;
     l.schluessel.reserve(keys.size());
-    l.angezeigt.reserve(keys.size());
-    for (const qsizetype i : reihe) {
+    for (const qsizetype i : reihe)
         l.schluessel << keys[i];
-        l.angezeigt << angezeigt[i];
+    // Keys shown as themselves share one list.
+    if (angezeigt.constData() == keys.constData()) {
+        l.angezeigt = l.schluessel;
+    } else {
+        l.angezeigt.reserve(keys.size());
+        for (const qsizetype i : reihe)
+            l.angezeigt << angezeigt[i];
     }
     l.stelle = std::move(reihe);
     return l;
@@ -288,9 +362,8 @@ bool stichprobeGeordnet(const QStringList& keys, const QStringList& angezeigt,
 
 // An imported database's order is kept beside it, one file per locale.
 Datenbankliste aufbewahrtGeordnet(const QStringList& keys, const QStringList& angezeigt,
-                                  const QLocale& locale) {
+                                  quint64 pruefwert, const QLocale& locale) {
     const QString pfad = Importablage::ordnung(locale.bcp47Name());
-    const quint64 pruefwert = Ordnungsablage::pruefwert(keys, angezeigt, locale);
     if (auto reihe = Ordnungsablage::lesen(pfad, pruefwert, keys.size());
         reihe && stichprobeGeordnet(keys, angezeigt, *reihe, locale))
         return inReihe(keys, angezeigt, std::move(*reihe));
@@ -316,13 +389,30 @@ Datenbankliste datenbankliste(const Datenbank& db,
                               const QLocale& locale) {
     const QStringList keys = db.daten.keys();
     QStringList angezeigt;
-    angezeigt.reserve(keys.size());
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString& englisch = db.englischeNamenInReihe.value(i);
-        angezeigt << (englisch.isNull() ? lokalisiere(keys[i]) : englisch);
+    // The shown names that are neither the key nor taken from the names file, by place.
+    std::vector<std::pair<qsizetype, QString>> uebersetzt;
+    if (!lokalisiere && db.englischeNamen.isEmpty()) {
+        angezeigt = keys;
+    } else {
+        angezeigt.reserve(keys.size());
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (db.englischeNamen.hat(i)) {
+                angezeigt << db.englischeNamen.name(i);
+                continue;
+            }
+            angezeigt << (lokalisiere ? lokalisiere(keys[i]) : keys[i]);
+            if (angezeigt.back() != keys[i])
+                uebersetzt.emplace_back(i, angezeigt.back());
+        }
     }
-    if (db.importiert && keys.size() >= ordnungAufbewahrenAb)
-        return aufbewahrtGeordnet(keys, angezeigt, locale);
+    if (db.importiert && keys.size() >= ordnungAufbewahrenAb) {
+        // A kept table stands for its keys and names through the files it was made from, so
+        // that the names need not be gone through.
+        const quint64 pruefwert = db.herkunft
+                                      ? Ordnungsablage::pruefwert(*db.herkunft, uebersetzt, locale)
+                                      : Ordnungsablage::pruefwert(keys, angezeigt, locale);
+        return aufbewahrtGeordnet(keys, angezeigt, pruefwert, locale);
+    }
     return geordnet(keys, angezeigt, locale);
 }
 

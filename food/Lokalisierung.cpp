@@ -3,22 +3,30 @@
 #include <QCoreApplication>
 
 namespace {
-QHash<QString, QString>& lebensmittelnamen() {
-    static QHash<QString, QString> namen;
-    return namen;
+std::function<QString(const QString&)>& lebensmittelnamen() {
+    static std::function<QString(const QString&)> nachschlagen;
+    return nachschlagen;
 }
 } // namespace
 
 void setLebensmittelnamen(QHash<QString, QString> namen) {
-    lebensmittelnamen() = std::move(namen);
+    if (namen.isEmpty())
+        lebensmittelnamen() = nullptr;
+    else
+        lebensmittelnamen() = [namen = std::move(namen)](const QString& key) {
+            return namen.value(key);
+        };
+}
+
+void setLebensmittelnamensquelle(std::function<QString(const QString&)> nachschlagen) {
+    lebensmittelnamen() = std::move(nachschlagen);
 }
 
 QString lokalisiert(const QString& key) {
-    const auto& namen = lebensmittelnamen();
-    if (!namen.isEmpty()) {
-        const auto it = namen.constFind(key);
-        if (it != namen.constEnd())
-            return *it;
+    if (const auto& nachschlagen = lebensmittelnamen()) {
+        QString name = nachschlagen(key);
+        if (!name.isNull())
+            return QString(name.constData(), name.size()); // a copy: the names may be replaced
     }
     QString text = QCoreApplication::translate(lokalisierungsKontext, key.toUtf8().constData());
     // Untranslated, the key itself is returned, so that its text is held once.

@@ -1,6 +1,7 @@
 #include "Ordnungsablage.h"
 
 #include "AtomicSave.h"
+#include "Streuwert.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -16,36 +17,8 @@ constexpr char kennung[16] = {'T', 'a', 'f', 'e', 'l', 'r', 'a', 't',
 // of those places.
 constexpr qsizetype kopf = sizeof kennung + 8 + 8;
 
-// A 64-bit hash, the same on every run and machine (Qt's qHash is seeded per process), over
-// eight bytes at a time.
-class Streuung {
-public:
-    void hinzu(const void* daten, size_t laenge) {
-        const auto* bytes = static_cast<const unsigned char*>(daten);
-        for (; laenge >= 8; bytes += 8, laenge -= 8) {
-            quint64 wort;
-            std::memcpy(&wort, bytes, 8);
-            mischen(wort);
-        }
-        quint64 rest = 0;
-        std::memcpy(&rest, bytes, laenge);
-        mischen(rest ^ (quint64(laenge) << 56));
-    }
-    void hinzu(const QString& text) {
-        hinzu(text.constData(), size_t(text.size()) * sizeof(QChar));
-    }
-    quint64 wert() const { return m_wert ^ (m_wert >> 29); }
-
-private:
-    void mischen(quint64 wort) {
-        m_wert = (m_wert ^ wort) * 0x9E3779B97F4A7C15ull;
-        m_wert ^= m_wert >> 32;
-    }
-    quint64 m_wert = 0xCBF29CE484222325ull;
-};
-
 quint64 stellenPruefwert(const char* stellen, qsizetype anzahl) {
-    Streuung s;
+    Streuwert s;
     s.hinzu(stellen, size_t(anzahl) * 4);
     return s.wert();
 }
@@ -53,7 +26,7 @@ quint64 stellenPruefwert(const char* stellen, qsizetype anzahl) {
 } // namespace
 
 quint64 pruefwert(const QStringList& keys, const QStringList& angezeigt, const QLocale& locale) {
-    Streuung s;
+    Streuwert s;
     s.hinzu(locale.bcp47Name());
     s.hinzu(QString::fromLatin1(qVersion()));
     const qsizetype anzahl = keys.size();
@@ -65,6 +38,20 @@ quint64 pruefwert(const QStringList& keys, const QStringList& angezeigt, const Q
             s.hinzu("=", 1);
         else
             s.hinzu(angezeigt.value(i));
+    }
+    return s.wert();
+}
+
+quint64 pruefwert(quint64 herkunft, const std::vector<std::pair<qsizetype, QString>>& uebersetzt,
+                  const QLocale& locale) {
+    Streuwert s;
+    s.hinzu("Herkunft", 8);
+    s.hinzu(locale.bcp47Name());
+    s.hinzu(QString::fromLatin1(qVersion()));
+    s.hinzu(&herkunft, sizeof herkunft);
+    for (const auto& [stelle, name] : uebersetzt) {
+        s.hinzu(&stelle, sizeof stelle);
+        s.hinzu(name);
     }
     return s.wert();
 }

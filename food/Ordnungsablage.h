@@ -15,6 +15,10 @@ namespace Ordnungsablage {
 // What the order depends on, as one number: the keys and their shown names in the order given,
 // the locale and the Qt version (whose collation orders them).
 quint64 pruefwert(const QStringList& keys, const QStringList& angezeigt, const QLocale& locale);
+// The same for keys and names that a check value of their origin stands for, but for the names
+// shown by place that are neither a key nor taken with the keys (translations).
+quint64 pruefwert(quint64 herkunft, const std::vector<std::pair<qsizetype, QString>>& uebersetzt,
+                  const QLocale& locale);
 
 // The order kept at pfad for that check value: the place of each listed key among anzahl keys.
 // None when the file is missing, damaged, or was made for other names.

@@ -7,6 +7,7 @@
 // one accepts, with the same result.
 #include "ArchiveFormat.h"
 #include "Lebensmittelarchiv.h"
+#include "Naehrwerttafel.h"
 
 #include <QStringDecoder>
 
@@ -69,6 +70,72 @@ public:
     explicit Leser(QByteArrayView daten) : m_d(daten) {}
 
     Lebensmittelverzeichnis lesen() {
+        std::map<QString, Datenmodul> verzeichnis;
+        eintraegeLesen([](qint64) {},
+                       [&](int schluesselEintrag, const Rohsatz& r) {
+                           QString schluessel = text(schluesselEintrag);
+                           Datenmodul d;
+                           if (r.name == schluesselEintrag) {
+                               d.setName(schluessel);
+                           } else if (r.name != nil) {
+                               const QString n = text(r.name);
+                               // The same text as the key is kept once.
+                               d.setName(n == schluessel ? schluessel : n);
+                           }
+                           for (int i = 0; i < Datenmodul::AnzahlFelder; ++i)
+                               d.setWert(Datenmodul::Feld(i), r.werte[size_t(i)]);
+                           for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+                               if (r.kennzeichen[size_t(k)] != nil)
+                                   d.setKennzeichen(Datenmodul::Kennzeichen(k),
+                                                    text(r.kennzeichen[size_t(k)]));
+                           // Our files are written in key order, so the hint at the end makes each
+                           // insertion cheap; in any other order it costs a search, as an insertion
+                           // without one would.
+                           const size_t vorher = verzeichnis.size();
+                           verzeichnis.emplace_hint(verzeichnis.end(), std::move(schluessel),
+                                                    std::move(d));
+                           if (verzeichnis.size() == vorher)
+                               throw Unbekannt{}; // a key twice
+                       });
+        return Lebensmittelverzeichnis(std::move(verzeichnis));
+    }
+
+    Naehrwerttafel tafel() {
+        // The texts take no more UTF-16 units than the file has bytes.
+        Naehrwerttafel::Aufbau aufbau(m_d.size());
+        eintraegeLesen([&](qint64 anzahl) { aufbau.reserve(anzahl); },
+                       [&](int schluesselEintrag, const Rohsatz& r) {
+                           Naehrwerttafel::Aufbau::Eintrag e;
+                           e.schluessel = bytesVon(schluesselEintrag);
+                           if (r.name == schluesselEintrag) {
+                               e.nameArt = Naehrwerttafel::Aufbau::Name::WieSchluessel;
+                           } else if (r.name != nil) {
+                               e.nameArt = Naehrwerttafel::Aufbau::Name::Eigener;
+                               e.name = bytesVon(r.name);
+                           }
+                           e.werte = r.werte;
+                           for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k)
+                               e.kennzeichen[size_t(k)] =
+                                   kennzeichencode(aufbau, r.kennzeichen[size_t(k)]);
+                           if (!aufbau.hinzufuegen(e))
+                               throw Unbekannt{};
+                       });
+        auto t = aufbau.fertig();
+        if (!t)
+            throw Unbekannt{}; // a key twice
+        return std::move(*t);
+    }
+
+private:
+    // A record as read: its texts as table entries, nil for none.
+    struct Rohsatz {
+        int name = nil;
+        std::array<float, Datenmodul::AnzahlFelder> werte{};
+        std::array<int, Datenmodul::AnzahlKennzeichen> kennzeichen{};
+    };
+
+    template <typename Anzahl, typename Ablage>
+    void eintraegeLesen(Anzahl angekuendigt, Ablage ablegen) {
         if (m_d.size() < format::header.size() ||
             std::memcmp(m_d.data(), format::header.constData(), size_t(format::header.size())))
             throw Unbekannt{};
@@ -83,28 +150,52 @@ public:
         const qint64 anzahl = ganzzahl(byte(), false);
         if (anzahl < 0)
             throw Unbekannt{};
-        std::map<QString, Datenmodul> verzeichnis;
+        // Room as announced, though no more than the bytes can hold: an entry takes at least 20.
+        const qint64 platz = std::min<qint64>(anzahl, m_d.size() / 20);
+        angekuendigt(platz);
+        // A key, a record and usually a name: three entries of the table each.
+        m_tabelle.reserve(size_t(platz) * 3 + 16);
         for (qint64 i = 0; i < anzahl; ++i) {
             typ(Typ::Objekt);
             const int schluesselEintrag = zeichenkette();
             if (schluesselEintrag == nil)
                 throw Unbekannt{};
-            QString schluessel = text(schluesselEintrag);
             typ(Typ::Objekt);
-            Datenmodul d = datensatz(schluesselEintrag, schluessel);
-            // Our files are written in key order, so the hint at the end makes each insertion
-            // cheap; in any other order it costs a search, as an insertion without one would.
-            const size_t vorher = verzeichnis.size();
-            verzeichnis.emplace_hint(verzeichnis.end(), std::move(schluessel), std::move(d));
-            if (verzeichnis.size() == vorher)
-                throw Unbekannt{}; // a key twice
+            ablegen(schluesselEintrag, datensatz());
         }
         if (byte() != format::tagEnd || m_pos != m_d.size())
             throw Unbekannt{};
-        return Lebensmittelverzeichnis(std::move(verzeichnis));
     }
 
-private:
+    QByteArrayView bytesVon(int e) const {
+        const Eintrag& z = m_tabelle[size_t(e)];
+        return z.laenge < 0 ? QByteArrayView() : m_d.sliced(z.wert, z.laenge);
+    }
+
+    // The code of a mark in the table being built; short texts, which the marks are, are looked
+    // up by their bytes.
+    quint16 kennzeichencode(Naehrwerttafel::Aufbau& aufbau, int e) {
+        if (e == nil)
+            return 0;
+        const Eintrag& z = m_tabelle[size_t(e)];
+        std::optional<quint16> code;
+        if (z.laenge >= 0 && z.laenge <= qint32(sizeof(quint64))) {
+            quint64 muster = 0;
+            std::memcpy(&muster, m_d.data() + z.wert, size_t(z.laenge));
+            for (size_t i = 0; i < m_kurzeCodesAnzahl; ++i)
+                if (m_kurzeCodes[i].laenge == z.laenge && m_kurzeCodes[i].muster == muster)
+                    return m_kurzeCodes[i].code;
+            code = aufbau.kennzeichencode(text(e));
+            if (code && m_kurzeCodesAnzahl < m_kurzeCodes.size())
+                m_kurzeCodes[m_kurzeCodesAnzahl++] = {muster, z.laenge, *code};
+        } else {
+            code = aufbau.kennzeichencode(text(e));
+        }
+        if (!code)
+            throw Unbekannt{};
+        return *code;
+    }
+
     qint8 byte() {
         if (m_pos >= m_d.size())
             throw Unbekannt{};
@@ -327,23 +418,16 @@ private:
         return float(ganzzahl(kopf, false));
     }
 
-    Datenmodul datensatz(int schluesselEintrag, const QString& schluessel) {
+    Rohsatz datensatz() {
         // A record by reference (one record under two keys) is left to the generic reader.
         if (byte() != format::tagNew)
             throw Unbekannt{};
         neuerEintrag(Eintrag::Art::Objekt);
         if (klasse().art != Klassenart::Datensatz)
             throw Unbekannt{};
-        Datenmodul d;
+        Rohsatz r;
         typ(Typ::Objekt);
-        const int name = zeichenkette();
-        if (name == schluesselEintrag) {
-            d.setName(schluessel);
-        } else if (name != nil) {
-            const QString n = text(name);
-            // The same text as the key is kept once.
-            d.setName(n == schluessel ? schluessel : n);
-        }
+        r.name = zeichenkette();
         // The 17 floats as 17 groups, as one group or as one array.
         const Typ erste = naechsterTyp();
         const bool einzeln = erste == Typ::Zahl;
@@ -352,17 +436,15 @@ private:
         for (int i = 0; i < Datenmodul::AnzahlFelder; ++i) {
             if (einzeln && i > 0)
                 typ(Typ::Zahl);
-            d.setWert(Datenmodul::Feld(i), zahl());
+            r.werte[size_t(i)] = zahl();
         }
         for (int k = 0; k < Datenmodul::AnzahlKennzeichen; ++k) {
             typ(Typ::Objekt);
-            const int mark = zeichenkette();
-            if (mark != nil)
-                d.setKennzeichen(Datenmodul::Kennzeichen(k), text(mark));
+            r.kennzeichen[size_t(k)] = zeichenkette();
         }
         if (byte() != format::tagEnd)
             throw Unbekannt{};
-        return d;
+        return r;
     }
 
     struct Kurz {
@@ -382,6 +464,13 @@ private:
     std::vector<Klasse> m_klassen;
     std::array<Kurz, 16> m_kurze;
     size_t m_kurzeAnzahl = 0;
+    struct KurzerCode {
+        quint64 muster = 0;
+        qint32 laenge = -1;
+        quint16 code = 0;
+    };
+    std::array<KurzerCode, 16> m_kurzeCodes;
+    size_t m_kurzeCodesAnzahl = 0;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
@@ -393,6 +482,16 @@ std::optional<Lebensmittelverzeichnis> direktLesen(QByteArrayView daten) {
         return std::nullopt;
     try {
         return Leser(daten).lesen();
+    } catch (const Unbekannt&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Naehrwerttafel> direktTafelLesen(QByteArrayView daten) {
+    if (daten.size() > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    try {
+        return Leser(daten).tafel();
     } catch (const Unbekannt&) {
         return std::nullopt;
     }

@@ -20,7 +20,7 @@ LU=(/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -disable-heuri
 "${LU[@]}" "$S/calculators" "$S/food/Koerperwerte.cpp" -ts rechner_en.ts
 "${LU[@]}" "$S/food/AtomicSave.cpp" "$S/food/Einstellungen.cpp" "$S/food/Importablage.cpp" \
     "$S/food/Lebensmittelspeicher.cpp" "$S/food/Lebensmittelbestand.cpp" "$S/food/Beiseitelegen.cpp" \
-    "$S/food/Lebensmittelgrenzen.cpp" -ts zuverlaessigkeit_en.ts
+    "$S/food/Lebensmittelgrenzen.cpp" "$S/food/Naehrwerttafel.cpp" -ts zuverlaessigkeit_en.ts
 "${LU[@]}" "$S/app/Programmmenue.cpp" "$S/app/Programm.cpp" "$S/browser/AppController.cpp" \
     "$S/browser/Hauptfenster.cpp" "$S/browser/Hilfefenster.cpp" "$S/browser/Handbuchfenster.cpp" \
     "$S/browser/Lebensmitteltabelle.cpp" "$S/food/Datenbankwahl.cpp" "$S/food/Einheiten.h" \

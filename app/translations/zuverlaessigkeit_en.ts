@@ -63,5 +63,9 @@
         <source>Die Datei wäre %1 MB groß; Tafelrat liest Dateien bis %2 MB</source>
         <translation>The file would be %1 MB; Tafelrat reads files up to %2 MB</translation>
     </message>
+    <message>
+        <source>Zu viele verschiedene Kennzeichen</source>
+        <translation>Too many different marks</translation>
+    </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ const Listen& listen(int anzahl) {
         l.eigene << QStringLiteral("Eigenes ") + l.schluessel[i];
         l.eigeneDaten.insert(l.eigene.back(), daten[l.schluessel[i]]);
     }
-    l.namen = Suche::namensliste(l.schluessel, l.schluessel, daten);
+    l.namen = Suche::namensliste(l.schluessel, l.schluessel, Naehrwerttafel(daten));
     return l;
 }
 

@@ -50,7 +50,7 @@ void ordnen(benchmark::State& state, bool englisch) {
         return;
     }
     const Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden(englisch);
-    setLebensmittelnamen(db.englischeNamen);
+    setLebensmittelnamen(db.englischeNamenNachSchluessel());
     const QLocale locale(englisch ? QLocale::English : QLocale::German);
     for (auto _ : state) {
         const auto liste = Lebensmittelspeicher::datenbankliste(db, lokalisiert, locale);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         return 1;
     const QStringList namen = db.daten.keys();
     Lebensmittelbestand lebensmittel;
-    lebensmittel.setzen(std::move(db.daten));
+    lebensmittel.setzen(db.daten.verzeichnis());
     bestand = &lebensmittel;
     Tagebuchfuellung::fuellen(Datenordner::tagebuch(), erster, tage, namen);
     benchmark::AddCustomContext("entries", "73000");

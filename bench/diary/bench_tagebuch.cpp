@@ -75,10 +75,9 @@ void einfuegen(benchmark::State& state) {
 void jahrExportieren(benchmark::State& state) {
     Tagebuch tagebuch(pfad);
     tagebuch.oeffnen();
-    const auto nachschlagen = [](const QString& k) -> const Datenmodul* {
-        const auto it = datenbank->daten.constFind(k);
-        return it == datenbank->daten.constEnd() ? nullptr : &*it;
-    };
+    Lebensmittelbestand bestand;
+    bestand.setzen(datenbank->daten.verzeichnis());
+    const auto nachschlagen = [&bestand](const QString& k) { return bestand.ausDatenbank(k); };
     for (auto _ : state) {
         const QList<Tagebucheintrag> jahr = tagebuch.eintraege(erster, erster.addDays(364));
         benchmark::DoNotOptimize(
@@ -91,7 +90,7 @@ void monatsuebersicht(benchmark::State& state) {
     Tagebuch tagebuch(pfad);
     tagebuch.oeffnen();
     Lebensmittelbestand bestand;
-    bestand.setzen(datenbank->daten);
+    bestand.setzen(datenbank->daten.verzeichnis());
     Koerperwerte koerper;
     const Tagebuchquellen quellen{tagebuch, bestand, koerper};
     const QDate von = erster.addDays(1800);
@@ -107,7 +106,7 @@ void jahrInDatei(benchmark::State& state) {
     Tagebuch tagebuch(pfad);
     tagebuch.oeffnen();
     Lebensmittelbestand bestand;
-    bestand.setzen(datenbank->daten);
+    bestand.setzen(datenbank->daten.verzeichnis());
     Koerperwerte koerper;
     const Tagebuchquellen quellen{tagebuch, bestand, koerper};
     const QString datei = QFileInfo(pfad).dir().filePath("jahr.csv");

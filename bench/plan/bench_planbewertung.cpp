@@ -15,7 +15,7 @@ const Lebensmittelspeicher::Datenbank* datenbank = nullptr;
 
 void bewerten(benchmark::State& state) {
     Lebensmittelbestand bestand;
-    bestand.setzen(datenbank->daten);
+    bestand.setzen(datenbank->daten.verzeichnis());
     const QStringList namen = datenbank->daten.keys();
     QList<Planeintrag> plan;
     for (int i = 0; i < state.range(0); ++i)

@@ -431,7 +431,7 @@ private slots:
                  (QStringList{"Apfelkuchen", "Zwieback", "Milch"}));
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].ka(), 150.f);
         QCOMPARE(m_programm->lebensmittel().eigene()["Milch"].fett(), 3.5f);
-        QCOMPARE(m_programm->lebensmittel().datenbank()["Milch"].ka(), 0.f);
+        QCOMPARE(m_programm->lebensmittel().datenbank().value(u"Milch").ka(), 0.f);
     }
 
     void deletingAsksAndOnlyYesDeletes() {

@@ -193,8 +193,9 @@ private slots:
         QStringList englisch;
         for (const QString& k : std::as_const(m_datenbankNamen))
             englisch << QStringLiteral("%1 (en)").arg(k);
-        const Treffer t = Suche::profilsuche(profil, m_eigeneNamen, m_eigene,
-                                             namensliste(m_datenbankNamen, englisch, m_datenbank));
+        const Treffer t = Suche::profilsuche(
+            profil, m_eigeneNamen, m_eigene,
+            namensliste(m_datenbankNamen, englisch, Naehrwerttafel(m_datenbank)));
         QTEST(t.liste.alleSchluessel(), "treffer");
         // Profile hits are listed under their keys; the table shows their localisations.
         QTEST(t.liste.alleAngezeigt(), "treffer");
@@ -210,8 +211,8 @@ private slots:
             stelle.push_back(keys.indexOf(k));
         Suchprofil p;
         p.kennzeichen[Datenmodul::Diabetes] = {true, "+"};
-        const Treffer t =
-            Suche::profilsuche(p, {}, {}, namensliste(reihe, reihe, m_datenbank, stelle));
+        const Treffer t = Suche::profilsuche(
+            p, {}, {}, namensliste(reihe, reihe, Naehrwerttafel(m_datenbank), stelle));
         QCOMPARE(t.liste.alleSchluessel(), (QStringList{"Huhn", "Linsen", "Tofu"}));
     }
 

@@ -108,8 +108,8 @@ private slots:
         QVERIFY(!schweiz.fehler);
         QVERIFY(!schweiz.importiert);
         QCOMPARE(schweiz.daten.size(), 999);
-        QCOMPARE(schweiz.englischeNamen.size(), 999);
-        QCOMPARE(schweiz.englischeNamen.value(QStringLiteral("Apfel, roh")),
+        QCOMPARE(schweiz.englischeNamen.anzahl(), 999);
+        QCOMPARE(schweiz.englischerName(QStringLiteral("Apfel, roh")),
                  QStringLiteral("Apple, fresh"));
         QVERIFY(Lebensmittelspeicher::datenbankLaden(false).englischeNamen.isEmpty());
 

@@ -174,7 +174,7 @@ private slots:
         Lebensmittelverzeichnis eigene;
         eigene.insert("Verschwunden", testlebensmittel("Verschwunden", {{Datenmodul::Kal, 300},
                                                                         {Datenmodul::Fett, 30}}));
-        f.lebensmittel.setzen(f.lebensmittel.datenbank(), eigene);
+        f.lebensmittel.setzen(f.lebensmittel.datenbank().verzeichnis(), eigene);
         emit f.lebensmittel.eigenesGeaendert("Verschwunden", true);
         QCOMPARE(wert(m, 6, Uebersichtsmodell::spalteEnergie), f.tagesbewertung(6).energie);
         QVERIFY(wert(m, 6, Uebersichtsmodell::spalteEnergie) > ohne);

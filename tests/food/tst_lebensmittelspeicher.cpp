@@ -233,12 +233,11 @@ private slots:
 
         const auto englisch = Lebensmittelspeicher::datenbankLaden(true);
         QVERIFY(englisch.importiert);
-        QCOMPARE(englisch.englischeNamen,
-                 (QHash<QString, QString>{{"brot", "Bread"},
-                                          {"Fremd", "Stranger"},
-                                          {"Mein Müsli", "My muesli\twith tab"}}));
+        QCOMPARE(
+            englisch.englischeNamenNachSchluessel(),
+            (QHash<QString, QString>{{"brot", "Bread"}, {"Mein Müsli", "My muesli\twith tab"}}));
         // The list takes the names in the file's order where it can and looks up the rest.
-        setLebensmittelnamen(englisch.englischeNamen);
+        setLebensmittelnamen(englisch.englischeNamenNachSchluessel());
         const auto liste =
             Lebensmittelspeicher::datenbankliste(englisch, lokalisiert, QLocale(QLocale::English));
         setLebensmittelnamen({});

@@ -114,10 +114,10 @@ private slots:
         QVERIFY(db.importiert);
         QCOMPARE(db.fehler, std::nullopt);
         QCOMPARE(db.daten.keys(), vorher.keys());
-        QCOMPARE(db.daten[u"Birne"_s].kal(), 2.0f);
-        QCOMPARE(db.daten[u"Birne"_s].uebergewicht(), u"+"_s);
-        QCOMPARE(db.englischeNamen.size(), 2);
-        QCOMPARE(db.englischeNamen.value(u"Birne"_s), u"Pear"_s);
+        QCOMPARE(db.daten.value(u"Birne"_s).kal(), 2.0f);
+        QCOMPARE(db.daten.value(u"Birne"_s).uebergewicht(), u"+"_s);
+        QCOMPARE(db.englischeNamen.anzahl(), 2);
+        QCOMPARE(db.englischerName(u"Birne"_s), u"Pear"_s);
         QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
         QCOMPARE(QDir(Importablage::ordner()).entryList(QDir::Files),
                  (QStringList{u"DatabaseIII.daten"_s, u"DatabaseIII.namen.tsv"_s}));
@@ -131,7 +131,8 @@ private slots:
                  std::nullopt);
         const auto db = Lebensmittelspeicher::datenbankLaden();
         QCOMPARE(db.daten.keys(), (QStringList{u"Apfel"_s, u"Kiwi"_s}));
-        QCOMPARE(db.englischeNamen, (QHash<QString, QString>{{u"Kiwi"_s, u"Kiwi fruit"_s}}));
+        QCOMPARE(db.englischeNamenNachSchluessel(),
+                 (QHash<QString, QString>{{u"Kiwi"_s, u"Kiwi fruit"_s}}));
     }
 
     void fehlschlagLaesstVorigesStehen_data() {
@@ -226,7 +227,7 @@ private slots:
         const auto db = Lebensmittelspeicher::datenbankLaden();
         QVERIFY(db.importiert);
         QCOMPARE(db.daten.keys(), vorher.keys());
-        QCOMPARE(db.englischeNamen.value(u"Apfel"_s), u"Apple"_s);
+        QCOMPARE(db.englischerName(u"Apfel"_s), u"Apple"_s);
         QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
     }
 
@@ -257,7 +258,7 @@ private slots:
         const auto db = Lebensmittelspeicher::datenbankLaden();
         QVERIFY(db.importiert);
         QCOMPARE(db.daten.keys(), vorher.keys());
-        QCOMPARE(db.englischeNamen.value(u"Birne"_s), u"Pear"_s);
+        QCOMPARE(db.englischerName(u"Birne"_s), u"Pear"_s);
         QCOMPARE(dateienImOrdner(), (QStringList{u"Import"_s, u"Import.lock"_s}));
     }
 
@@ -275,11 +276,11 @@ private slots:
         QCOMPARE(e.daten.size(), 7);
         const auto db = Lebensmittelspeicher::datenbankLaden();
         QCOMPARE(db.daten.size(), 7);
-        QCOMPARE(db.englischeNamen.value(u"Erbse (Konserve) "_s), u"Peas, canned"_s);
-        QCOMPARE(db.englischeNamen.value(
+        QCOMPARE(db.englischerName(u"Erbse (Konserve) "_s), u"Peas, canned"_s);
+        QCOMPARE(db.englischerName(
                      u"Lamm, Filet, medium\" gebraten (ohne Zusatz von Fett und Salz)\""_s),
                  u"Lamb, fillet, medium\" fried\""_s);
-        QCOMPARE(db.daten[u"Vollmilch, pasteurisiert"_s].kal(), float(65 / 1.03));
+        QCOMPARE(db.daten.value(u"Vollmilch, pasteurisiert"_s).kal(), float(65 / 1.03));
     }
 
     void dateiEinrichtenFehlschlag_data() {

@@ -59,8 +59,8 @@ qint64 gefunden(const QByteArray& speicher, qint64 a, qint64 b) {
         } else if (speicher == "import") {
             const auto db = Lebensmittelspeicher::datenbankLaden();
             const auto namen = Speicherstaende::importNamen(i);
-            if (db.importiert && gleich(db.daten, Speicherstaende::importDaten(i)) &&
-                db.englischeNamen == QHash<QString, QString>(namen.begin(), namen.end()))
+            if (db.importiert && gleich(db.daten.verzeichnis(), Speicherstaende::importDaten(i)) &&
+                db.englischeNamenNachSchluessel() == QHash<QString, QString>(namen.begin(), namen.end()))
                 return i;
         } else {
             QSettings s(QStringLiteral("Tafelrat"), QStringLiteral("Tafelrat"));

@@ -215,7 +215,7 @@ private slots:
             const auto db = Lebensmittelspeicher::datenbankLaden();
             QVERIFY(db.importiert);
             QCOMPARE(db.daten.keys(), vorher.keys());
-            QCOMPARE(db.englischeNamen.value(QStringLiteral("Eigenes 1")), QStringLiteral("Own 1"));
+            QCOMPARE(db.englischerName(QStringLiteral("Eigenes 1")), QStringLiteral("Own 1"));
             break;
         }
         case Speicher::Einstellungen:

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
 
     Lebensmittelspeicher::Datenbank db = Lebensmittelspeicher::datenbankLaden();
     Lebensmittelbestand bestand;
-    bestand.setzen(std::move(db.daten));
+    bestand.setzen(db.daten.verzeichnis());
     Tagebuch tagebuch;
     Tagesplan tag(tagebuch);
     Koerperwerte koerper;
