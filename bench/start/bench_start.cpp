@@ -43,9 +43,20 @@ Kindprozess::Lauf starten(const char* programm, int anzahl, bool englisch) {
         "erstes Bild");
 }
 
+// The first start after an import decodes the database and keeps it as it is held, with its
+// order, beside it (Tafelablage, Ordnungsablage); it is timed once, apart from the starts after.
+double ersterStart(int anzahl, bool englisch) {
+    static std::map<std::pair<int, bool>, double> zeiten;
+    const auto schluessel = std::make_pair(anzahl, englisch);
+    if (!zeiten.contains(schluessel))
+        zeiten[schluessel] = starten(TAFELRAT_PROGRAMM, anzahl, englisch).sekundenBisMarke;
+    return zeiten[schluessel];
+}
+
 void start(benchmark::State& state, bool englisch) {
     const int anzahl = int(state.range(0));
     home(anzahl);
+    const double erster = ersterStart(anzahl, englisch);
     double nackt = 0, rss = 0, spitze = 0;
     for (auto _ : state) {
         const Kindprozess::Lauf n = starten(NACKTES_QT, anzahl, englisch);
@@ -66,6 +77,7 @@ void start(benchmark::State& state, bool englisch) {
     }
     const double laeufe = double(state.iterations());
     state.counters["nacktes_qt_ms"] = nackt * 1000 / laeufe;
+    state.counters["erster_start_ms"] = erster * 1000;
     state.counters["rss_MB"] = rss / laeufe;
     state.counters["spitze_MB"] = spitze / laeufe;
 }

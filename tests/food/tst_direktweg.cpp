@@ -4,6 +4,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Lebensmittelarchiv.h"
+#include "Naehrwerttafel.h"
 #include "food/Referenzvektor.h"
 
 #include <QTest>
@@ -149,6 +150,9 @@ private slots:
         QVERIFY(erwartet.has_value());
         QVERIFY2(direkt.has_value(), "the direct reader left a file of a known form");
         QCOMPARE(beschreibung(*direkt), beschreibung(*erwartet));
+        const auto tafel = Lebensmittelarchiv::direktTafelLesen(bytes);
+        QVERIFY2(tafel.has_value(), "the table reader left a file of a known form");
+        QCOMPARE(beschreibung(tafel->verzeichnis()), beschreibung(*erwartet));
     }
 
     // Every change of one byte to a handful of telling values, every cut and a byte more: whatever
@@ -165,13 +169,16 @@ private slots:
                                  0x84, 0x85, 0x86, 0x87, 0x92, 0x93, 0xc3, 0xff};
         int angenommen = 0;
         const auto pruefe = [&](const QByteArray& b, const QString& was) {
+            const auto tafel = Lebensmittelarchiv::direktTafelLesen(b);
             const auto direkt = Lebensmittelarchiv::direktLesen(b);
+            QCOMPARE(tafel.has_value(), direkt.has_value());
             if (!direkt)
                 return;
             ++angenommen;
             const auto erwartet = allgemein(b);
             QVERIFY2(erwartet.has_value(), qPrintable(was + QStringLiteral(": accepted alone")));
             QCOMPARE(beschreibung(*direkt), beschreibung(*erwartet));
+            QCOMPARE(beschreibung(tafel->verzeichnis()), beschreibung(*erwartet));
         };
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             for (quint8 e : ersatz) {
