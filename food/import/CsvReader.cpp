@@ -137,13 +137,14 @@ void CsvReader::skipLineEnd() {
     ++m_line;
 }
 
-void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column) {
+void CsvReader::setField(QString& field, QByteArrayView bytes, qsizetype column,
+                         std::optional<bool> nurAsciiBytes) {
     // A string someone else still holds (a name kept from the last record) is let go rather
     // than copied.
     if (!field.isDetached())
         field = QString();
     const uchar* const quelle = reinterpret_cast<const uchar*>(bytes.data());
-    const bool ascii = nurAscii(quelle, bytes.size());
+    const bool ascii = nurAsciiBytes ? *nurAsciiBytes : nurAscii(quelle, bytes.size());
     if (!m_spalten.isEmpty() && !m_spalten.value(column - 1)) {
         field.resize(0);
         if (!ascii)
@@ -174,15 +175,20 @@ void CsvReader::unquotedField(QString& field, qsizetype column) {
     const uchar* const data = reinterpret_cast<const uchar*>(m_text.data());
     const qsizetype size = m_text.size();
     qsizetype end = start;
+    // Whether a byte is beyond ASCII is seen on the way, so that the field is read once.
+    quint64 oder = 0;
     for (; end + 8 <= size; end += 8) {
         const quint64 w = wort(data + end);
         if (const quint64 t = gleich(w, ',') | gleich(w, '\n') | gleich(w, '\r') | gleich(w, '"')) {
-            end += std::countr_zero(t) / 8;
+            const int davor = std::countr_zero(t) / 8;
+            oder |= w & ((quint64(1) << (8 * davor)) - 1);
+            end += davor;
             break;
         }
+        oder |= w;
     }
     while (end < size && !besonders(data[end]))
-        ++end;
+        oder |= data[end++];
     if (end < size && data[end] == '"') {
         m_pos = end;
         fail(column,
@@ -190,7 +196,7 @@ void CsvReader::unquotedField(QString& field, qsizetype column) {
                  "Tafelrat", "Anführungszeichen mitten in einem Feld ohne Anführungszeichen"));
     }
     m_pos = end;
-    setField(field, m_text.sliced(start, end - start), column);
+    setField(field, m_text.sliced(start, end - start), column, (oder & hohe) == 0);
 }
 
 void CsvReader::quotedField(QString& field, qsizetype column) {

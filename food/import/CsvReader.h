@@ -60,7 +60,9 @@ private:
     void fill();
     bool atLineEnd() const;
     void skipLineEnd();
-    void setField(QString& field, QByteArrayView bytes, qsizetype column);
+    // nurAscii: whether the bytes are all ASCII, when the caller has seen it.
+    void setField(QString& field, QByteArrayView bytes, qsizetype column,
+                  std::optional<bool> nurAscii = std::nullopt);
     void decode(QString& field, QByteArrayView bytes, qsizetype column);
     void unquotedField(QString& field, qsizetype column);
     void quotedField(QString& field, qsizetype column);
