@@ -16,8 +16,6 @@ Lebensmittelbestand::~Lebensmittelbestand() {
 }
 
 void Lebensmittelbestand::datenbankSetzen(Naehrwerttafel datenbank, Namensspalte englisch) {
-    if (!m_datenbank.isEmpty())
-        m_abgeloest.emplace_back(std::move(m_datenbank), std::move(m_englisch));
     m_datenbank = std::move(datenbank);
     m_englisch = std::move(englisch);
     m_abgerufen.clear();
@@ -64,7 +62,7 @@ void Lebensmittelbestand::laden(bool englisch) {
 void Lebensmittelbestand::setzen(Lebensmittelverzeichnis datenbank,
                                  Lebensmittelverzeichnis eigene) {
     datenbankSetzen(Naehrwerttafel(datenbank), {});
-    m_liste = Lebensmittelspeicher::datenbankliste(m_datenbank.keys(), lokalisiert);
+    m_liste = Lebensmittelspeicher::datenbankliste(m_datenbank.bleibendeSchluessel(), lokalisiert);
     m_eigene = std::move(eigene);
     m_eigeneliste = Lebensmittelspeicher::eigeneReihenfolge(m_eigene.keys());
 }

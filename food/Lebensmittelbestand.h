@@ -70,9 +70,7 @@ private:
     Namensspalte m_englisch;
     // The database's foods asked for so far, as records: the table holds none.
     mutable std::map<QString, Datenmodul> m_abgerufen;
-    // The lists point into a table's text; one replaced is kept, since copies of the lists may
-    // still be held.
-    std::vector<std::pair<Naehrwerttafel, Namensspalte>> m_abgeloest;
+
     Lebensmittelspeicher::Datenbankliste m_liste;
     Lebensmittelverzeichnis m_eigene;
     QStringList m_eigeneliste;

@@ -187,11 +187,11 @@ void namenLesen(QByteArrayView text, Datenbank& db) {
         const QStringView schluessel(
             puffer.data(),
             Naehrwerttafel::dekodieren(puffer.data(), zeile.first(tab), utf8) - puffer.data());
-        while (stelle < daten.size() && QStringView(daten.schluessel(stelle)) < schluessel)
+        while (stelle < daten.size() && daten.schluesselText(stelle) < schluessel)
             ++stelle;
         qsizetype ort = stelle;
         // Out of order: looked up.
-        if (ort == daten.size() || QStringView(daten.schluessel(ort)) != schluessel)
+        if (ort == daten.size() || daten.schluesselText(ort) != schluessel)
             ort = daten.stelle(schluessel);
         // A key given twice keeps its first name.
         if (ort >= 0)
@@ -387,7 +387,7 @@ Datenbankliste datenbankliste(const QStringList& keys,
 Datenbankliste datenbankliste(const Datenbank& db,
                               const std::function<QString(const QString&)>& lokalisiere,
                               const QLocale& locale) {
-    const QStringList keys = db.daten.keys();
+    const QStringList keys = db.daten.bleibendeSchluessel();
     QStringList angezeigt;
     // The shown names that are neither the key nor taken from the names file, by place.
     std::vector<std::pair<qsizetype, QString>> uebersetzt;
@@ -397,7 +397,7 @@ Datenbankliste datenbankliste(const Datenbank& db,
         angezeigt.reserve(keys.size());
         for (qsizetype i = 0; i < keys.size(); ++i) {
             if (db.englischeNamen.hat(i)) {
-                angezeigt << db.englischeNamen.name(i);
+                angezeigt << db.englischeNamen.bleibenderName(i);
                 continue;
             }
             angezeigt << (lokalisiere ? lokalisiere(keys[i]) : keys[i]);

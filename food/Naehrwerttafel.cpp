@@ -1,6 +1,7 @@
 #include "Naehrwerttafel.h"
 
 #include "Archive.h"
+#include "Bleibendetexte.h"
 
 #include <QCoreApplication>
 
@@ -56,16 +57,20 @@ qsizetype Naehrwerttafel::stelle(QStringView schluessel) const {
     return unten;
 }
 
-QString Naehrwerttafel::schluessel(qsizetype i) const {
-    const QStringView s = schluesselText(i);
-    return QString::fromRawData(s.data(), s.size());
-}
-
 QStringList Naehrwerttafel::keys() const {
     QStringList liste;
     liste.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
         liste << schluessel(i);
+    return liste;
+}
+
+QStringList Naehrwerttafel::bleibendeSchluessel() const {
+    Bleibendetexte::behalten(m_text, m_halter);
+    QStringList liste;
+    liste.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        liste << Bleibendetexte::teil(schluesselText(i));
     return liste;
 }
 

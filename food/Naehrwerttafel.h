@@ -31,11 +31,15 @@ public:
     qsizetype stelle(QStringView schluessel) const;
     bool contains(QStringView schluessel) const { return stelle(schluessel) >= 0; }
 
-    // The key at a place. It points into the table's text rather than holding a copy, and stays
-    // valid as long as the table or a copy of it lives.
-    QString schluessel(qsizetype i) const;
-    // Every key in order, each pointing into the text as above.
+    // The key at a place.
+    QString schluessel(qsizetype i) const { return schluesselText(i).toString(); }
+    QStringView schluesselText(qsizetype i) const {
+        return teil(m_orte[i].anfang, m_orte[i].laenge);
+    }
     QStringList keys() const;
+    // Every key in order, each pointing into the table's text rather than holding a copy: the
+    // text is kept until the program ends (Bleibendetexte).
+    QStringList bleibendeSchluessel() const;
 
     Datenmodul lebensmittel(qsizetype i) const;
     // The food of a key, an empty record for none.
@@ -98,9 +102,6 @@ private:
         if (qint64(anfang) + qint64(laenge) > m_text.size())
             return QStringView(m_text.constData(), 0);
         return QStringView(m_text.constData() + anfang, qsizetype(laenge));
-    }
-    QStringView schluesselText(qsizetype i) const {
-        return teil(m_orte[i].anfang, m_orte[i].laenge);
     }
 
     // What holds the rows and the text: a vector and a string built here, or a mapped file.

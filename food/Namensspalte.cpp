@@ -1,5 +1,6 @@
 #include "Namensspalte.h"
 
+#include "Bleibendetexte.h"
 #include "Naehrwerttafel.h"
 
 Namensspalte::Namensspalte(qsizetype anzahl, qsizetype hoechstensZeichen)
@@ -32,12 +33,25 @@ bool Namensspalte::hat(qsizetype stelle) const {
     return stelle >= 0 && stelle < m_stellen && m_orte[stelle].anfang != keiner;
 }
 
-QString Namensspalte::name(qsizetype stelle) const {
+QStringView Namensspalte::nameText(qsizetype stelle) const {
     if (!hat(stelle))
-        return QString();
+        return QStringView();
     const Ort& o = m_orte[stelle];
     // A place outside the text, which a damaged kept table could hold, gives no name.
     if (qint64(o.anfang) + qint64(o.laenge) > m_benutzt)
+        return QStringView();
+    return QStringView(m_text.constData() + o.anfang, qsizetype(o.laenge));
+}
+
+QString Namensspalte::name(qsizetype stelle) const {
+    const QStringView n = nameText(stelle);
+    return n.isNull() ? QString() : n.toString();
+}
+
+QString Namensspalte::bleibenderName(qsizetype stelle) const {
+    const QStringView n = nameText(stelle);
+    if (n.isNull())
         return QString();
-    return QString::fromRawData(m_text.constData() + o.anfang, qsizetype(o.laenge));
+    Bleibendetexte::behalten(m_text, m_halter);
+    return Bleibendetexte::teil(n);
 }

@@ -26,9 +26,11 @@ public:
     qsizetype anzahl() const { return m_anzahl; }
     bool isEmpty() const { return m_anzahl == 0; }
     bool hat(qsizetype stelle) const;
-    // The name at a place, a null string for none. It points into the text and stays valid as
-    // long as the column or a copy of it lives.
+    // The name at a place, a null string for none.
     QString name(qsizetype stelle) const;
+    // The same pointing into the column's text rather than holding a copy: the text is kept until
+    // the program ends (Bleibendetexte).
+    QString bleibenderName(qsizetype stelle) const;
 
     // Where each place's name lies in the text; a kept table (Tafelablage) stores these bytes.
     static constexpr quint32 keiner = 0xffffffff;
@@ -45,6 +47,8 @@ public:
     QStringView text() const { return QStringView(m_text).first(m_benutzt); }
 
 private:
+    QStringView nameText(qsizetype stelle) const;
+
     QString m_text;
     qsizetype m_benutzt = 0;
     // The places while the column is built here; m_orte points into them or elsewhere.

@@ -476,25 +476,30 @@ private:
 
 } // namespace
 
-std::optional<Lebensmittelverzeichnis> direktLesen(QByteArrayView daten) {
+namespace {
+
+// What the reader makes of the bytes, or none for a file it leaves to the generic reader.
+template <typename Ergebnis>
+std::optional<Ergebnis> direkt(QByteArrayView daten, Ergebnis (Leser::*lesen)()) {
     // The table numbers entries with 32-bit values.
     if (daten.size() > std::numeric_limits<qint32>::max())
         return std::nullopt;
     try {
-        return Leser(daten).lesen();
+        Leser leser(daten);
+        return (leser.*lesen)();
     } catch (const Unbekannt&) {
         return std::nullopt;
     }
 }
 
+} // namespace
+
+std::optional<Lebensmittelverzeichnis> direktLesen(QByteArrayView daten) {
+    return direkt(daten, &Leser::lesen);
+}
+
 std::optional<Naehrwerttafel> direktTafelLesen(QByteArrayView daten) {
-    if (daten.size() > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    try {
-        return Leser(daten).tafel();
-    } catch (const Unbekannt&) {
-        return std::nullopt;
-    }
+    return direkt(daten, &Leser::tafel);
 }
 
 } // namespace Lebensmittelarchiv
