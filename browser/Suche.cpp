@@ -1,9 +1,12 @@
 #include "Suche.h"
 
 #include <QLoggingCategory>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -22,6 +25,22 @@ bool gross(QChar c) {
     return c >= u'A' && c <= u'Z';
 }
 
+// A character other than ASCII as Qt folds it on its own, or none where that is not one
+// character (it folds to several) or it is half of a surrogate pair; asked of Qt once per
+// character and kept.
+std::optional<char16_t> einzelnGefaltet(char16_t c) {
+    // 0: not asked yet, 1: none, else the folded character plus 2.
+    thread_local std::vector<quint32> gefaltet(65536, 0);
+    quint32& f = gefaltet[c];
+    if (f == 0) {
+        const QString s = QChar::isSurrogate(c) ? QString() : QString(QChar(c)).toCaseFolded();
+        f = s.size() == 1 ? quint32(s[0].unicode()) + 2 : 1;
+    }
+    if (f == 1)
+        return std::nullopt;
+    return char16_t(f - 2);
+}
+
 // Appends the case-folded text to ziel.
 void gefaltetAnhaengen(QString& ziel, const QString& text) {
     const QChar* const z = text.constData();
@@ -29,28 +48,22 @@ void gefaltetAnhaengen(QString& ziel, const QString& text) {
     const qsizetype beginn = ziel.size();
     ziel.resize(beginn + n);
     QChar* const f = ziel.data() + beginn;
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = 0; i < n; ++i) {
         if (ascii(z[i])) {
             f[i] = gross(z[i]) ? QChar(z[i].unicode() + 32) : z[i];
-            ++i;
             continue;
         }
-        // Folding goes by character without context, so a stretch of other characters folds on
-        // its own as in the whole text; Qt is left the whole text where a surrogate (which it
-        // folds differently before and after the first character it changes) or a character
-        // that folds to several makes that untrue.
-        qsizetype j = i;
-        bool ganzerText = false;
-        while (j < n && !ascii(z[j]) && !ganzerText)
-            ganzerText = z[j++].isSurrogate();
-        const QString stueck = ganzerText ? QString() : QString(z + i, j - i).toCaseFolded();
-        if (ganzerText || stueck.size() != j - i) {
+        // Folding goes by character without context, so each character folds on its own as in
+        // the whole text; Qt is left the whole text where a surrogate (which it folds
+        // differently before and after the first character it changes) or a character that
+        // folds to several makes that untrue.
+        const std::optional<char16_t> g = einzelnGefaltet(z[i].unicode());
+        if (!g) {
             ziel.resize(beginn);
             ziel += text.toCaseFolded();
             return;
         }
-        std::copy(stueck.cbegin(), stueck.cend(), f + i);
-        i = j;
+        f[i] = QChar(*g);
     }
 }
 
@@ -62,10 +75,14 @@ void gefaltetAnhaengen(QByteArray& ziel, const QString& text) {
     while (i < n && ascii(z[i]))
         ++i;
     if (i < n) {
-        QString f;
-        f.reserve(n);
+        thread_local QString f;
+        f.resize(0);
         gefaltetAnhaengen(f, text);
-        ziel += f.toUtf8();
+        thread_local QStringEncoder utf8(QStringEncoder::Utf8);
+        const qsizetype beginn = ziel.size();
+        ziel.resize(beginn + utf8.requiredSpace(f.size()));
+        char* const ende = utf8.appendToBuffer(ziel.data() + beginn, f);
+        ziel.truncate(ende - ziel.constData());
         return;
     }
     const qsizetype beginn = ziel.size();

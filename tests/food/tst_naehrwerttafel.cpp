@@ -99,6 +99,21 @@ private slots:
         QVERIFY(!klein.hinzufuegen(eintrag("Apfel")));
     }
 
+    // The lists' strings point into the table's text; they stay readable when every table is gone.
+    void listsOutliveTheirTable() {
+        QStringList schluessel;
+        QStringList erwartet;
+        {
+            Lebensmittelverzeichnis v;
+            for (int i = 0; i < 100; ++i)
+                v.insert(QStringLiteral("Speise %1").arg(i), lebensmittel(std::nullopt, 1, "+"));
+            erwartet = v.keys();
+            schluessel = Naehrwerttafel(v).bleibendeSchluessel();
+        }
+        const QByteArray platzhalter(1 << 20, 'x'); // memory freed before would be taken again
+        QCOMPARE(schluessel, erwartet);
+    }
+
     void placesBeyondTheTextGiveNothing() {
         const QString text = QStringLiteral("Apfel");
         Naehrwerttafel::Schluesselort orte[] = {{0, 5}, {3, 9}};
