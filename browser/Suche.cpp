@@ -303,6 +303,28 @@ private:
     std::array<qint8, Datenmodul::AnzahlKennzeichen> m_kennzeichen{};
 };
 
+// What the profile search compares of each listed food, in the list's order; the table's marks
+// turned into codes once per text.
+std::vector<Profilwerte> profilwerte(const Naehrwerttafel& daten,
+                                     const std::vector<qint32>& stelle) {
+    std::vector<quint8> codes;
+    for (const Datenmodul::Text& m : daten.kennzeichentexte())
+        codes.push_back(m ? kennzeichencode(*m) : 0);
+    std::vector<Profilwerte> werte(stelle.size());
+    for (size_t i = 0; i < stelle.size(); ++i) {
+        const qint32 s = stelle[i];
+        if (s < 0)
+            continue;
+        Profilwerte& w = werte[i];
+        w.protein = daten.wert(s, Datenmodul::Protein);
+        w.kal = daten.wert(s, Datenmodul::Kal);
+        for (size_t k = 0; k < w.kennzeichen.size(); ++k)
+            w.kennzeichen[k] = codes[daten.kennzeichencode(s, Datenmodul::Kennzeichen(k))];
+        w.vorhanden = true;
+    }
+    return werte;
+}
+
 } // namespace
 
 Profilwerte Profilwerte::von(const Datenmodul& d) {
@@ -329,24 +351,11 @@ Treffer profilsuche(const Suchprofil& profil, const QStringList& eigene,
         if (it != eigeneDaten.constEnd() && pruefung.passt(Profilwerte::von(*it)))
             t.liste.text(name);
     }
-    // The table's marks as the search's codes, each text once.
-    const Naehrwerttafel& daten = datenbank.daten;
-    std::vector<quint8> codes;
-    for (const Datenmodul::Text& m : daten.kennzeichentexte())
-        codes.push_back(m ? kennzeichencode(*m) : 0);
-    for (size_t i = 0; i < datenbank.stelle.size(); ++i) {
-        const qint32 s = datenbank.stelle[i];
-        if (s < 0)
-            continue;
-        Profilwerte w;
-        w.protein = daten.wert(s, Datenmodul::Protein);
-        w.kal = daten.wert(s, Datenmodul::Kal);
-        for (size_t k = 0; k < w.kennzeichen.size(); ++k)
-            w.kennzeichen[k] = codes[daten.kennzeichencode(s, Datenmodul::Kennzeichen(k))];
-        w.vorhanden = true;
-        if (pruefung.passt(w))
+    if (datenbank.werte.size() != datenbank.stelle.size())
+        datenbank.werte = profilwerte(datenbank.daten, datenbank.stelle);
+    for (size_t i = 0; i < datenbank.werte.size(); ++i)
+        if (pruefung.passt(datenbank.werte[i]))
             t.liste.datenbank(qsizetype(i));
-    }
     return t;
 }
 

@@ -41,6 +41,9 @@ struct Namensliste {
     Naehrwerttafel daten;
     // The place of each listed key in daten, -1 for none.
     std::vector<qint32> stelle;
+    // What the profile search compares of each listed food, made at its first search rather
+    // than at start.
+    mutable std::vector<Profilwerte> werte;
 };
 // For the name search only.
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt);

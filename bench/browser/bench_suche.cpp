@@ -3,12 +3,13 @@
 // trigram index, and the name search as
 // the user types into the main window, with the table's refresh and repaint.
 #include "AppController.h"
-#include "Programm.h"
 #include "Hauptfenster.h"
+#include "Programm.h"
 #include "Suche.h"
 #include "Testbestand.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -125,7 +126,8 @@ void profilsuche(benchmark::State& state) {
 
 // Typing "kartoffel" into the search field letter by letter and deleting it again, in the main
 // window over an imported database: each step searches, refreshes the table, shows the first
-// food when not every food matched, and repaints. The time is per keystroke.
+// food when not every food matched, and repaints. The time is per keystroke, "langsamste_ms" the
+// slowest keystroke.
 void tippen(benchmark::State& state) {
     const int anzahl = int(state.range(0));
     QTemporaryDir home;
@@ -143,11 +145,16 @@ void tippen(benchmark::State& state) {
     for (qsizetype n = wort.size() - 1; n >= 0; --n)
         schritte.push_back(wort.left(n));
     size_t schritt = 0;
+    qint64 langsamste = 0;
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         feld->setText(schritte[schritt]);
         QApplication::processEvents();
+        langsamste = std::max(langsamste, uhr.nsecsElapsed());
         schritt = (schritt + 1) % schritte.size();
     }
+    state.counters["langsamste_ms"] = double(langsamste) / 1e6;
 }
 
 void groessen(benchmark::internal::Benchmark* b) {
