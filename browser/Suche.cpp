@@ -153,7 +153,7 @@ QString gefaltet(const QString& text) {
 }
 
 Namensliste namensliste(const QStringList& schluessel, const QStringList& angezeigt) {
-    Namensliste l{schluessel, angezeigt, {}, {}, {}, {}};
+    Namensliste l{schluessel, angezeigt, {}, {}, {}, {}, {}};
     qsizetype laenge = 0;
     for (const QString& name : angezeigt)
         laenge += name.size();

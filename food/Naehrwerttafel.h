@@ -84,8 +84,8 @@ public:
     };
 
     // The table over rows and a text held elsewhere, such as a mapped file, which halter keeps.
-    // Nothing is checked here: the caller has checked that every place lies within the text and
-    // every mark code within the marks.
+    // The rows' places and mark codes are checked as they are used: one outside the text gives an
+    // empty text, one beyond the marks none.
     Naehrwerttafel(std::shared_ptr<const void> halter, const Schluesselort* orte,
                    const Zeile* zeilen, qsizetype anzahl, const QChar* text, qsizetype textLaenge,
                    std::vector<Datenmodul::Text> kennzeichentexte);
@@ -136,7 +136,8 @@ public:
         m_orte.reserve(size_t(anzahl));
         m_zeilen.reserve(size_t(anzahl));
     }
-    // False when a text is no valid UTF-8.
+    // False when a text is no valid UTF-8, the texts need more room than announced or a mark code
+    // was not given by kennzeichencode.
     bool hinzufuegen(const Eintrag& e);
     // The code of a mark (0 for nil); the same text always gets the same code. None when there
     // are more distinct texts than a row can tell apart.

@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-#include <sys/mman.h>
-
 namespace Tafelablage {
 namespace {
 
@@ -165,8 +163,6 @@ std::optional<Inhalt> lesen(const QString& pfad, const QString& datenbank, const
     abbildung->anfang = abbildung->datei.map(0, groesse);
     if (!abbildung->anfang)
         return std::nullopt;
-    // Looked at here and there: a page is taken in when it is used, not its neighbours with it.
-    madvise(abbildung->anfang, size_t(groesse), MADV_RANDOM);
     const char* const z = reinterpret_cast<const char*>(abbildung->anfang);
     Kopf k;
     std::memcpy(&k, z, sizeof k);
