@@ -20,59 +20,95 @@ QString asciiKlein(const QString& text) {
 }
 
 // Letters that have no decomposition into a base letter and a mark, spelt as a German or English
-// reader would type them.
-QString ersatz(QChar c) {
+// reader would type them; none for any other.
+QStringView ersatz(QChar c) {
     switch (c.unicode()) {
     case u'ß':
-        return QStringLiteral("ss");
+        return u"ss";
     case u'æ':
-        return QStringLiteral("ae");
+        return u"ae";
     case u'œ':
-        return QStringLiteral("oe");
+        return u"oe";
     case u'ø':
-        return QStringLiteral("o");
+        return u"o";
     case u'ł':
-        return QStringLiteral("l");
+        return u"l";
     case u'đ':
-        return QStringLiteral("d");
+        return u"d";
     default:
-        return QString(c);
+        return {};
+    }
+}
+
+// Appends the grundform of a text beyond ASCII.
+void grundformAnhaengen(const QString& text, QString& ziel) {
+    // The compatibility decomposition splits "ä" into "a" and its dots and ligatures such as "ﬁ"
+    // into their letters; the marks then go.
+    const QString zerlegt = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    for (const QChar c : zerlegt) {
+        if (c.isMark())
+            continue;
+        const QStringView ersetzt = c.unicode() < 0x80 ? QStringView() : ersatz(c);
+        if (ersetzt.isEmpty())
+            ziel += c;
+        else
+            ziel += ersetzt;
     }
 }
 
 QString grundform(const QString& text) {
     if (nurAscii(text))
         return asciiKlein(text);
-    // The compatibility decomposition splits "ä" into "a" and its dots and ligatures such as "ﬁ"
-    // into their letters; the marks then go.
-    const QString zerlegt = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString form;
-    form.reserve(zerlegt.size());
-    for (const QChar c : zerlegt) {
-        if (c.isMark())
-            continue;
-        if (c.unicode() < 0x80)
-            form += c;
-        else
-            form += ersatz(c);
-    }
+    grundformAnhaengen(text, form);
     return form;
 }
 
-QString zusammengezogen(const QString& grundform) {
-    if (!grundform.contains(QLatin1String("ae")) && !grundform.contains(QLatin1String("oe")) &&
-        !grundform.contains(QLatin1String("ue")))
-        return grundform;
-    QString form;
-    form.reserve(grundform.size());
-    for (qsizetype i = 0; i < grundform.size(); ++i) {
+bool zieht(QStringView grundform) {
+    return grundform.contains(QLatin1String("ae")) || grundform.contains(QLatin1String("oe")) ||
+           grundform.contains(QLatin1String("ue"));
+}
+
+// Writes the grundform with its umlauts spelt with an "e" drawn together, and returns its size.
+qsizetype zusammenziehen(const QChar* grundform, qsizetype laenge, QChar* ziel) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
         const QChar c = grundform[i];
-        form += c;
+        ziel[n++] = c;
         const bool umlautvokal = c == u'a' || c == u'o' || c == u'u';
-        if (umlautvokal && i + 1 < grundform.size() && grundform[i + 1] == u'e')
+        if (umlautvokal && i + 1 < laenge && grundform[i + 1] == u'e')
             ++i;
     }
+    return n;
+}
+
+QString zusammengezogen(const QString& grundform) {
+    if (!zieht(grundform))
+        return grundform;
+    QString form(grundform.size(), Qt::Uninitialized);
+    form.resize(zusammenziehen(grundform.constData(), grundform.size(), form.data()));
     return form;
+}
+
+// What QString::simplified and grundform make of an ASCII text, appended.
+void asciiAnhaengen(const QString& text, QString& ziel) {
+    const qsizetype beginn = ziel.size();
+    ziel.resize(beginn + text.size());
+    QChar* const form = ziel.data() + beginn;
+    qsizetype laenge = 0;
+    bool zwischenraum = false;
+    for (const QChar c : text) {
+        // QChar::isSpace within ASCII.
+        if (c == u' ' || (c >= u'\t' && c <= u'\r')) {
+            zwischenraum = laenge > 0;
+            continue;
+        }
+        if (zwischenraum)
+            form[laenge++] = u' ';
+        zwischenraum = false;
+        form[laenge++] = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    }
+    ziel.resize(beginn + laenge);
 }
 
 } // namespace
@@ -82,6 +118,22 @@ Faltung falten(const QString& text) {
     f.grundform = grundform(text);
     f.zusammengezogen = zusammengezogen(f.grundform);
     return f;
+}
+
+qsizetype anhaengen(const QString& text, QString& ziel) {
+    const qsizetype beginn = ziel.size();
+    if (nurAscii(text))
+        asciiAnhaengen(text, ziel);
+    else
+        grundformAnhaengen(text.simplified(), ziel);
+    const qsizetype laenge = ziel.size() - beginn;
+    if (zieht(QStringView(ziel).sliced(beginn))) {
+        const qsizetype ende = ziel.size();
+        ziel.resize(ende + laenge);
+        QChar* const formen = ziel.data();
+        ziel.resize(ende + zusammenziehen(formen + beginn, laenge, formen + ende));
+    }
+    return laenge;
 }
 
 } // namespace Namensfaltung

@@ -138,20 +138,17 @@ constexpr qsizetype block = 4096;
 } // namespace
 
 Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintraege)) {
-    const qsizetype anzahl = m_eintraege.size();
+    const QList<Eintrag>& alle = m_eintraege;
+    const qsizetype anzahl = alle.size();
     // Every grundform, followed by its zusammengezogen form where that differs, in UTF-16 in the
     // entries' order, for sorting; then written in the order within a rank.
     QString formen;
     std::vector<quint32> grundform(size_t(anzahl) + 1);
     std::vector<quint32> zusammengezogen(static_cast<size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i) {
-        const Namensfaltung::Faltung f =
-            Namensfaltung::falten(m_eintraege[i].angezeigt.simplified());
         grundform[size_t(i)] = quint32(formen.size());
-        formen += f.grundform;
-        zusammengezogen[size_t(i)] = quint32(formen.size());
-        if (f.zusammengezogen != f.grundform)
-            formen += f.zusammengezogen;
+        const qsizetype laenge = Namensfaltung::anhaengen(alle[i].angezeigt, formen);
+        zusammengezogen[size_t(i)] = grundform[size_t(i)] + quint32(laenge);
     }
     grundform[size_t(anzahl)] = quint32(formen.size());
     const auto grundformVon = [&](qsizetype i) {
@@ -167,20 +164,42 @@ Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintr
         return zusammengezogen[size_t(i)] != grundform[size_t(i) + 1];
     };
 
-    m_geordnet.resize(size_t(anzahl));
-    for (qsizetype i = 0; i < anzahl; ++i)
-        m_geordnet[size_t(i)] = quint32(i);
-    std::stable_sort(m_geordnet.begin(), m_geordnet.end(), [&](quint32 a, quint32 b) {
-        const Eintrag& ea = m_eintraege[a];
-        const Eintrag& eb = m_eintraege[b];
+    // Most comparisons are decided by the shown name's length and the grundform's first three
+    // units, packed so that a smaller number sorts first; longer names share one number.
+    struct Sortiert {
+        quint64 vorab;
+        quint32 stelle;
+    };
+    std::vector<Sortiert> sortiert(static_cast<size_t>(anzahl));
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const qsizetype laenge = alle[i].angezeigt.size();
+        quint64 vorab = 0xFFFF;
+        if (laenge < 0xFFFF) {
+            vorab = quint64(laenge);
+            const QStringView g = grundformVon(i);
+            for (qsizetype k = 0; k < 3; ++k)
+                vorab = vorab << 16 | (k < g.size() ? g[k].unicode() : 0);
+        } else {
+            vorab <<= 48;
+        }
+        sortiert[size_t(i)] = {vorab, quint32(i)};
+    }
+    std::stable_sort(sortiert.begin(), sortiert.end(), [&](const Sortiert& a, const Sortiert& b) {
+        if (a.vorab != b.vorab)
+            return a.vorab < b.vorab;
+        const Eintrag& ea = alle[a.stelle];
+        const Eintrag& eb = alle[b.stelle];
         if (ea.angezeigt.size() != eb.angezeigt.size())
             return ea.angezeigt.size() < eb.angezeigt.size();
-        if (const int c = grundformVon(a).compare(grundformVon(b)))
+        if (const int c = grundformVon(a.stelle).compare(grundformVon(b.stelle)))
             return c < 0;
         if (const int c = ea.angezeigt.compare(eb.angezeigt))
             return c < 0;
         return ea.eigenes && !eb.eigenes;
     });
+    m_geordnet.reserve(size_t(anzahl));
+    for (const Sortiert& s : sortiert)
+        m_geordnet.push_back(s.stelle);
 
     qsizetype laengeZusammengezogen = 0;
     qsizetype laengeGrundformen = 0;
@@ -218,40 +237,51 @@ Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintr
 }
 
 void Namensindex::schluesselEintragen() {
+    const QList<Eintrag>& alle = m_eintraege;
     size_t groesse = 1;
-    while (groesse < 2 * size_t(m_eintraege.size()))
+    while (groesse < 2 * size_t(alle.size()))
         groesse *= 2;
     m_nachSchluessel.assign(groesse, 0);
     const size_t maske = groesse - 1;
-    for (qsizetype i = 0; i < m_eintraege.size(); ++i) {
-        const Eintrag& e = m_eintraege[i];
-        for (size_t s = qHash(e.schluessel) & maske;; s = (s + 1) & maske) {
-            quint32& slot = m_nachSchluessel[s];
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        const Eintrag& e = alle[i];
+        const size_t hash = qHash(e.schluessel);
+        for (size_t s = hash & maske;; s = (s + 1) & maske) {
+            quint64& slot = m_nachSchluessel[s];
             if (slot == 0) {
-                slot = quint32(i) + 1;
+                slot = belegung(hash, i);
                 break;
             }
-            const Eintrag& vorhanden = m_eintraege[slot - 1];
-            if (vorhanden.schluessel == e.schluessel) {
+            if (passt(slot, hash, e.schluessel)) {
                 // The database food wins over an own food of that name.
-                if (vorhanden.eigenes && !e.eigenes)
-                    slot = quint32(i) + 1;
+                if (alle[qsizetype(quint32(slot)) - 1].eigenes && !e.eigenes)
+                    slot = belegung(hash, i);
                 break;
             }
         }
     }
 }
 
+quint64 Namensindex::belegung(size_t hash, qsizetype stelle) {
+    return quint64(quint32(hash >> 32 ^ hash)) << 32 | quint64(stelle + 1);
+}
+
+bool Namensindex::passt(quint64 slot, size_t hash, const QString& schluessel) const {
+    return slot >> 32 == quint32(hash >> 32 ^ hash) &&
+           m_eintraege[qsizetype(quint32(slot)) - 1].schluessel == schluessel;
+}
+
 std::optional<qsizetype> Namensindex::stelle(const QString& schluessel) const {
     if (m_nachSchluessel.empty())
         return std::nullopt;
     const size_t maske = m_nachSchluessel.size() - 1;
-    for (size_t s = qHash(schluessel) & maske;; s = (s + 1) & maske) {
-        const quint32 slot = m_nachSchluessel[s];
+    const size_t hash = qHash(schluessel);
+    for (size_t s = hash & maske;; s = (s + 1) & maske) {
+        const quint64 slot = m_nachSchluessel[s];
         if (slot == 0)
             return std::nullopt;
-        if (m_eintraege[slot - 1].schluessel == schluessel)
-            return qsizetype(slot - 1);
+        if (passt(slot, hash, schluessel))
+            return qsizetype(quint32(slot)) - 1;
     }
 }
 

@@ -67,6 +67,10 @@ private:
     };
 
     void schluesselEintragen();
+    // A slot holds the entry's place plus one, and above it 32 bits of its key's hash that spare
+    // most comparisons of keys.
+    static quint64 belegung(size_t hash, qsizetype stelle);
+    bool passt(quint64 slot, size_t hash, const QString& schluessel) const;
 
     QList<Eintrag> m_eintraege;
     // The places of the entries in the order used within a rank.
@@ -75,8 +79,8 @@ private:
     // differ (elsewhere the zusammengezogen form is the grundform).
     Formen m_zusammengezogen;
     Formen m_grundformen;
-    // The entries by key, open addressing: each slot holds a place plus one, 0 when free.
-    std::vector<quint32> m_nachSchluessel;
+    // The entries by key, open addressing; 0 for a free slot.
+    std::vector<quint64> m_nachSchluessel;
 };
 
 } // namespace Namenssuche

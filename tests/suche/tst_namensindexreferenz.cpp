@@ -115,6 +115,8 @@ QList<Eintrag> eintraege() {
         u"Brot"_qs,
         u"Brot "_qs,
         u"  Brot   mit  Käse "_qs,
+        u"\tApfel\r\n  Saft\v"_qs,
+        u"Apfel\x1fSaft"_qs,
         u"Apfel"_qs,
         u"Apfelsaft"_qs,
         u"Apfel-Saft"_qs,
@@ -188,18 +190,18 @@ private slots:
     void wieDieReferenz_data() {
         QTest::addColumn<QString>("text");
         const QStringList texte{
-            u"a"_qs,          u"e"_qs,       u"k"_qs,           u"kase"_qs,  u"kaese"_qs,
-            u"käse"_qs,       u"KÄSE"_qs,    u"kaes"_qs,        u"kae"_qs,   u"ae"_qs,
-            u"ue"_qs,         u"oe"_qs,      u"u"_qs,           u"queue"_qs, u"que"_qs,
-            u"muesli"_qs,     u"müsli"_qs,   u"musli"_qs,       u"brot"_qs,  u"brot brot"_qs,
-            u"ss"_qs,         u"ß"_qs,       u"weiss"_qs,       u"weiß"_qs,  u"creme"_qs,
-            u"crème"_qs,      u"oeufs"_qs,   u"œ"_qs,           u"ø"_qs,     u"smor"_qs,
-            u"fish"_qs,       u"ﬁ"_qs,       u"3"_qs,           u"3,5"_qs,   u"5"_qs,
-            u"apfel"_qs,      u" apfel "_qs, u"apfel  saft"_qs, u"-saft"_qs, u", "_qs,
-            u"сыр"_qs,        u"ТВОР"_qs,    u"φέτα"_qs,        u"φετα"_qs,  u"豆"_qs,
-            u"豆腐"_qs,       u"tofu"_qs,    u"€"_qs,           u"🍎"_qs,     u"𝐀"_qs,
-            einsamesSurrogat, u"é"_qs,       u"x"_qs,           u"xx"_qs,    u"xyz"_qs,
-            u"zwiebel"_qs,    QString(),     u"   "_qs,
+            u"a"_qs,      u"e"_qs,       u"k"_qs,           u"kase"_qs,       u"kaese"_qs,
+            u"käse"_qs,   u"KÄSE"_qs,    u"kaes"_qs,        u"kae"_qs,        u"ae"_qs,
+            u"ue"_qs,     u"oe"_qs,      u"u"_qs,           u"queue"_qs,      u"que"_qs,
+            u"muesli"_qs, u"müsli"_qs,   u"musli"_qs,       u"brot"_qs,       u"brot brot"_qs,
+            u"ss"_qs,     u"ß"_qs,       u"weiss"_qs,       u"weiß"_qs,       u"creme"_qs,
+            u"crème"_qs,  u"oeufs"_qs,   u"œ"_qs,           u"ø"_qs,          u"smor"_qs,
+            u"fish"_qs,   u"ﬁ"_qs,       u"3"_qs,           u"3,5"_qs,        u"5"_qs,
+            u"apfel"_qs,  u" apfel "_qs, u"apfel  saft"_qs, u"apfel saft"_qs, u"l s"_qs,
+            u"-saft"_qs,  u", "_qs,      u"сыр"_qs,         u"ТВОР"_qs,       u"φέτα"_qs,
+            u"φετα"_qs,   u"豆"_qs,      u"豆腐"_qs,        u"tofu"_qs,       u"€"_qs,
+            u"🍎"_qs,      u"𝐀"_qs,       einsamesSurrogat,  u"é"_qs,          u"x"_qs,
+            u"xx"_qs,     u"xyz"_qs,     u"zwiebel"_qs,     QString(),        u"   "_qs,
         };
         for (const QString& text : texte)
             QTest::newRow(qPrintable(u"„%1“"_qs.arg(text))) << text;
