@@ -1,5 +1,8 @@
 #include "Namensfaltung.h"
 
+#include <optional>
+#include <vector>
+
 namespace Namensfaltung {
 
 namespace {
@@ -64,9 +67,13 @@ QString grundform(const QString& text) {
     return form;
 }
 
+// Whether it holds "ae", "oe" or "ue".
 bool zieht(QStringView grundform) {
-    return grundform.contains(QLatin1String("ae")) || grundform.contains(QLatin1String("oe")) ||
-           grundform.contains(QLatin1String("ue"));
+    for (qsizetype i = 1; i < grundform.size(); ++i)
+        if (grundform[i] == u'e' &&
+            (grundform[i - 1] == u'a' || grundform[i - 1] == u'o' || grundform[i - 1] == u'u'))
+            return true;
+    return false;
 }
 
 // Writes the grundform with its umlauts spelt with an "e" drawn together, and returns its size.
@@ -90,25 +97,66 @@ QString zusammengezogen(const QString& grundform) {
     return form;
 }
 
-// What QString::simplified and grundform make of an ASCII text, appended.
-void asciiAnhaengen(const QString& text, QString& ziel) {
+// The grundform of one character on its own, asked of Qt once per character and kept; none where
+// the grundform of a text holding it need not be the characters' grundforms one after the other:
+// a surrogate, or a character whose decomposition holds a mark that the canonical order may move
+// and that leaves something behind when folded.
+std::optional<QStringView> einzeln(char16_t c) {
+    struct Form {
+        quint32 anfang = 0;
+        quint8 laenge = 0;
+        enum : quint8 { Ungefragt, Keine, Gilt } zustand = Ungefragt;
+    };
+    thread_local std::vector<Form> formen(65536);
+    thread_local QString zeichen;
+    Form& f = formen[c];
+    if (f.zustand == Form::Ungefragt) {
+        f.zustand = Form::Keine;
+        if (!QChar::isSurrogate(c)) {
+            bool gilt = true;
+            for (const QChar teil : QString(QChar(c)).normalized(QString::NormalizationForm_KD))
+                if (teil.combiningClass() != 0)
+                    for (const QChar g : QString(teil).toCaseFolded())
+                        gilt &= g.isMark();
+            const QString form = grundform(QString(QChar(c)));
+            if (gilt && form.size() <= 0xFF) {
+                f = {quint32(zeichen.size()), quint8(form.size()), Form::Gilt};
+                zeichen += form;
+            }
+        }
+    }
+    if (f.zustand != Form::Gilt)
+        return std::nullopt;
+    return QStringView(zeichen).sliced(f.anfang, f.laenge);
+}
+
+// What QString::simplified and grundform make of a text, appended character by character; false
+// with ziel as it was where that is not the same.
+bool einzelnAnhaengen(const QString& text, QString& ziel) {
     const qsizetype beginn = ziel.size();
-    ziel.resize(beginn + text.size());
-    QChar* const form = ziel.data() + beginn;
-    qsizetype laenge = 0;
     bool zwischenraum = false;
+    bool leer = true;
     for (const QChar c : text) {
-        // QChar::isSpace within ASCII.
-        if (c == u' ' || (c >= u'\t' && c <= u'\r')) {
-            zwischenraum = laenge > 0;
+        if (c.isSpace()) {
+            zwischenraum = !leer;
             continue;
         }
         if (zwischenraum)
-            form[laenge++] = u' ';
+            ziel += u' ';
         zwischenraum = false;
-        form[laenge++] = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+        leer = false;
+        if (c.unicode() < 0x80) {
+            ziel += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+            continue;
+        }
+        const std::optional<QStringView> form = einzeln(c.unicode());
+        if (!form) {
+            ziel.resize(beginn);
+            return false;
+        }
+        ziel += *form;
     }
-    ziel.resize(beginn + laenge);
+    return true;
 }
 
 } // namespace
@@ -122,9 +170,7 @@ Faltung falten(const QString& text) {
 
 qsizetype anhaengen(const QString& text, QString& ziel) {
     const qsizetype beginn = ziel.size();
-    if (nurAscii(text))
-        asciiAnhaengen(text, ziel);
-    else
+    if (!einzelnAnhaengen(text, ziel))
         grundformAnhaengen(text.simplified(), ziel);
     const qsizetype laenge = ziel.size() - beginn;
     if (zieht(QStringView(ziel).sliced(beginn))) {

@@ -143,6 +143,11 @@ Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintr
     // Every grundform, followed by its zusammengezogen form where that differs, in UTF-16 in the
     // entries' order, for sorting; then written in the order within a rank.
     QString formen;
+    qsizetype laengen = 0;
+    for (const Eintrag& e : alle)
+        laengen += e.angezeigt.size();
+    // Room for the grundformen and some zusammengezogen forms.
+    formen.reserve(laengen + laengen / 4);
     std::vector<quint32> grundform(size_t(anzahl) + 1);
     std::vector<quint32> zusammengezogen(static_cast<size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i) {
@@ -243,9 +248,20 @@ void Namensindex::schluesselEintragen() {
         groesse *= 2;
     m_nachSchluessel.assign(groesse, 0);
     const size_t maske = groesse - 1;
-    for (qsizetype i = 0; i < alle.size(); ++i) {
+    // Entered by their first slot, so that the table is written from front to back rather than
+    // all over; an equal key keeps the order of the entries.
+    struct Zuerst {
+        size_t hash;
+        quint32 stelle;
+    };
+    std::vector<Zuerst> reihe(size_t(alle.size()));
+    for (qsizetype i = 0; i < alle.size(); ++i)
+        reihe[size_t(i)] = {qHash(alle[i].schluessel), quint32(i)};
+    std::stable_sort(reihe.begin(), reihe.end(), [maske](const Zuerst& a, const Zuerst& b) {
+        return (a.hash & maske) < (b.hash & maske);
+    });
+    for (const auto& [hash, i] : reihe) {
         const Eintrag& e = alle[i];
-        const size_t hash = qHash(e.schluessel);
         for (size_t s = hash & maske;; s = (s + 1) & maske) {
             quint64& slot = m_nachSchluessel[s];
             if (slot == 0) {
