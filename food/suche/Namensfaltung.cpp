@@ -134,28 +134,43 @@ std::optional<QStringView> einzeln(char16_t c) {
 // with ziel as it was where that is not the same.
 bool einzelnAnhaengen(const QString& text, QString& ziel) {
     const qsizetype beginn = ziel.size();
+    // Nearly every character gives one; the room grows for those that give more.
+    ziel.resize(beginn + text.size());
+    QChar* form = ziel.data() + beginn;
+    qsizetype laenge = 0;
+    const auto schreiben = [&](QChar c) { form[laenge++] = c; };
     bool zwischenraum = false;
-    bool leer = true;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c.isSpace()) {
-            zwischenraum = !leer;
+            zwischenraum = laenge > 0;
             continue;
+        }
+        std::optional<QStringView> einzelform;
+        if (c.unicode() >= 0x80) {
+            einzelform = einzeln(c.unicode());
+            if (!einzelform) {
+                ziel.resize(beginn);
+                return false;
+            }
+        }
+        // This character's form, a blank before it and one unit for each character after it.
+        const qsizetype noetig =
+            laenge + 1 + (einzelform ? einzelform->size() : 1) + (text.size() - i - 1);
+        if (beginn + noetig > ziel.size()) {
+            ziel.resize(beginn + noetig);
+            form = ziel.data() + beginn;
         }
         if (zwischenraum)
-            ziel += u' ';
+            schreiben(u' ');
         zwischenraum = false;
-        leer = false;
-        if (c.unicode() < 0x80) {
-            ziel += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-            continue;
-        }
-        const std::optional<QStringView> form = einzeln(c.unicode());
-        if (!form) {
-            ziel.resize(beginn);
-            return false;
-        }
-        ziel += *form;
+        if (!einzelform)
+            schreiben(c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c);
+        else
+            for (const QChar f : *einzelform)
+                schreiben(f);
     }
+    ziel.resize(beginn + laenge);
     return true;
 }
 

@@ -2,10 +2,9 @@
 
 #include "Muster.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Namenssuche {
 
@@ -132,6 +131,26 @@ void einordnen(const std::vector<Fund>& erste, const std::vector<Fund>& zweite,
     }
 }
 
+// A key's hash for the table of keys: the UTF-16 units four at a time.
+size_t streuwert(QStringView schluessel) {
+    constexpr quint64 faktor = 0x9E3779B97F4A7C15;
+    const char16_t* const z = schluessel.utf16();
+    const qsizetype n = schluessel.size();
+    quint64 h = quint64(n) * faktor;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 vier;
+        std::memcpy(&vier, z + i, sizeof vier);
+        h = (h ^ vier) * faktor;
+        h ^= h >> 29;
+    }
+    quint64 rest = 0;
+    if (i < n)
+        std::memcpy(&rest, z + i, size_t(n - i) * sizeof(char16_t));
+    h = (h ^ rest) * faktor;
+    return size_t(h ^ h >> 32);
+}
+
 // How many names are searched before the walk asks whether it has enough of the best hits.
 constexpr qsizetype block = 4096;
 
@@ -256,7 +275,7 @@ void Namensindex::schluesselEintragen() {
     };
     std::vector<Zuerst> reihe(size_t(alle.size()));
     for (qsizetype i = 0; i < alle.size(); ++i)
-        reihe[size_t(i)] = {qHash(alle[i].schluessel), quint32(i)};
+        reihe[size_t(i)] = {streuwert(alle[i].schluessel), quint32(i)};
     std::stable_sort(reihe.begin(), reihe.end(), [maske](const Zuerst& a, const Zuerst& b) {
         return (a.hash & maske) < (b.hash & maske);
     });
@@ -291,7 +310,7 @@ std::optional<qsizetype> Namensindex::stelle(const QString& schluessel) const {
     if (m_nachSchluessel.empty())
         return std::nullopt;
     const size_t maske = m_nachSchluessel.size() - 1;
-    const size_t hash = qHash(schluessel);
+    const size_t hash = streuwert(schluessel);
     for (size_t s = hash & maske;; s = (s + 1) & maske) {
         const quint64 slot = m_nachSchluessel[s];
         if (slot == 0)
