@@ -357,6 +357,8 @@ std::vector<Treffer> Namensindex::suchen(const QString& text, qsizetype hoechste
     }
 
     std::vector<Treffer> treffer;
+    treffer.reserve(size_t(std::min(
+        hoechstens, qsizetype(nachRang[0].size() + nachRang[1].size() + nachRang[2].size()))));
     for (size_t r = 0; r < nachRang.size(); ++r)
         for (const quint32 p : nachRang[r]) {
             if (qsizetype(treffer.size()) >= hoechstens)

@@ -215,6 +215,31 @@ private slots:
         QVERIFY(m_index.suchen(text, 0).empty());
     }
 
+    // The index folds its names in one buffer, character by character where that gives the same.
+    void anhaengenWieFalten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii, blanks") << u"\t Apfel \r\n SAFT  "_qs;
+        QTest::newRow("umlauts spelt with e") << u"Kaese Muesli Oel"_qs;
+        QTest::newRow("blanks beyond ascii") << u"Brot\u00a0\u2003mit\u3000Käse\u00a0"_qs;
+        QTest::newRow("spacing diaeresis") << u"a\u00a8b"_qs;
+        QTest::newRow("ligatures, ß") << u"ﬁsch ﬂan Straße ǅ"_qs;
+        QTest::newRow("marks out of canonical order") << u"a\u0345\u0301 ᾳ\u0301 e\u0323\u0302"_qs;
+        QTest::newRow("ypogegrammeni") << u"ᾼ ᾷ \u0345"_qs;
+        QTest::newRow("hangul, cjk, cyrillic") << u"김치 豆腐 Сыр"_qs;
+        QTest::newRow("beyond 16 bits") << u"🍎 𝐀pfel"_qs;
+        QTest::newRow("lone surrogate") << u"Halb"_qs + einsamesSurrogat + u"Apfel"_qs;
+        QTest::newRow("empty") << QString();
+    }
+    void anhaengenWieFalten() {
+        QFETCH(QString, text);
+        const Namensfaltung::Faltung erwartet = Namensfaltung::falten(text.simplified());
+        QString formen = u"davor"_qs;
+        const qsizetype laenge = Namensfaltung::anhaengen(text, formen);
+        QCOMPARE(formen.sliced(5, laenge), erwartet.grundform);
+        const QString zweite = formen.sliced(5 + laenge);
+        QCOMPARE(zweite.isEmpty() ? erwartet.grundform : zweite, erwartet.zusammengezogen);
+    }
+
     void stelleUndFaltungWieDieReferenz() {
         for (qsizetype i = 0; i < m_eintraege.size(); ++i) {
             const Eintrag& e = m_eintraege[i];
