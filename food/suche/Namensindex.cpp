@@ -168,10 +168,13 @@ Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintr
     // Room for the grundformen and some zusammengezogen forms.
     formen.reserve(laengen + laengen / 4);
     std::vector<quint32> grundform(size_t(anzahl) + 1);
+    std::vector<size_t> hashes(static_cast<size_t>(anzahl));
     std::vector<quint32> zusammengezogen(static_cast<size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i) {
         grundform[size_t(i)] = quint32(formen.size());
         const qsizetype laenge = Namensfaltung::anhaengen(alle[i].angezeigt, formen);
+        // The key is mostly the shown name, read just now.
+        hashes[size_t(i)] = streuwert(alle[i].schluessel);
         zusammengezogen[size_t(i)] = grundform[size_t(i)] + quint32(laenge);
     }
     grundform[size_t(anzahl)] = quint32(formen.size());
@@ -257,10 +260,10 @@ Namensindex::Namensindex(QList<Eintrag> eintraege) : m_eintraege(std::move(eintr
     m_zusammengezogen.anfang.push_back(quint32(z - zBeginn));
     m_grundformen.anfang.push_back(quint32(g - gBeginn));
 
-    schluesselEintragen();
+    schluesselEintragen(hashes);
 }
 
-void Namensindex::schluesselEintragen() {
+void Namensindex::schluesselEintragen(const std::vector<size_t>& hashes) {
     const QList<Eintrag>& alle = m_eintraege;
     size_t groesse = 1;
     while (groesse < 2 * size_t(alle.size()))
@@ -275,7 +278,7 @@ void Namensindex::schluesselEintragen() {
     };
     std::vector<Zuerst> reihe(size_t(alle.size()));
     for (qsizetype i = 0; i < alle.size(); ++i)
-        reihe[size_t(i)] = {streuwert(alle[i].schluessel), quint32(i)};
+        reihe[size_t(i)] = {hashes[size_t(i)], quint32(i)};
     std::stable_sort(reihe.begin(), reihe.end(), [maske](const Zuerst& a, const Zuerst& b) {
         return (a.hash & maske) < (b.hash & maske);
     });

@@ -66,7 +66,8 @@ private:
         std::vector<quint32> platz;
     };
 
-    void schluesselEintragen();
+    // hashes: the hash of each entry's key.
+    void schluesselEintragen(const std::vector<size_t>& hashes);
     // A slot holds the entry's place plus one, and above it 32 bits of its key's hash that spare
     // most comparisons of keys.
     static quint64 belegung(size_t hash, qsizetype stelle);
