@@ -1,4 +1,4 @@
-// The plan window's add field over 1,000 to 100,000 foods: every keystroke of a name typed letter
+// The plan window's add field over 1,000 to 1,000,000 foods: every keystroke of a name typed letter
 // by letter, from the text in the field to the hits in its drop-down list, the favourites read
 // from the diary and the chosen hit's amount. Each run types the words once; the time is per
 // keystroke, "langsamste_ms" the slowest keystroke of all runs.
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const auto groessen = [](benchmark::internal::Benchmark* b) {
-        b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+        b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
     };
     // The day of the add field's test, as typed in German; and short texts with many hits.
     groessen(benchmark::RegisterBenchmark(

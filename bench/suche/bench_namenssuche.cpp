@@ -1,4 +1,4 @@
-// The add field's forgiving search over databases of 1,000, 10,000 and 100,000 foods, in German
+// The add field's forgiving search over databases of 1,000 to 1,000,000 foods, in German
 // and English names: folding every name into the index once (`aufbauen`), and one keystroke's
 // hits for each text a user types on the way to a food (`taste`), all of them and the first 50
 // that a drop-down shows.
@@ -59,7 +59,7 @@ void taste(benchmark::State& state, bool englisch, const char* text, qsizetype h
 
 void registrieren() {
     const auto groessen = [](benchmark::internal::Benchmark* b) {
-        b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+        b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
     };
     groessen(benchmark::RegisterBenchmark("aufbauen/de", aufbauen, false));
     groessen(benchmark::RegisterBenchmark("aufbauen/en", aufbauen, true));

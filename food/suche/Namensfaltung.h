@@ -18,4 +18,8 @@ struct Faltung {
 
 Faltung falten(const QString& text);
 
+// Appends the grundform of falten(text.simplified()) to ziel, then its zusammengezogen form where
+// that differs, and returns the grundform's size; for an ASCII text without a string of its own.
+qsizetype anhaengen(const QString& text, QString& ziel);
+
 } // namespace Namensfaltung

@@ -2,7 +2,7 @@
 
 #include "Namensfaltung.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -51,16 +51,37 @@ public:
     // `hoechstens` hits, the best ones.
     std::vector<Treffer> suchen(const QString& text, qsizetype hoechstens = unbegrenzt) const;
 
-    const Namensfaltung::Faltung& faltung(qsizetype stelle) const {
-        return m_faltungen[size_t(stelle)];
-    }
+    // The entry's shown name folded as the search folds it, made anew on each call.
+    Namensfaltung::Faltung faltung(qsizetype stelle) const;
 
 private:
+    // Folded names one after the other in one text, so that a search runs through them in one
+    // pass: each UTF-16 unit as UTF-8 on its own (a surrogate in three bytes), so that a text is
+    // found in the bytes exactly where it is found in the UTF-16.
+    struct Formen {
+        QByteArray text;
+        // Where each name begins in text, and after the last its end.
+        std::vector<quint32> anfang;
+        // The place in m_geordnet of each name; empty where name k is place k.
+        std::vector<quint32> platz;
+    };
+
+    // hashes: the hash of each entry's key.
+    void schluesselEintragen(const std::vector<size_t>& hashes);
+    // A slot holds the entry's place plus one, and above it 32 bits of its key's hash that spare
+    // most comparisons of keys.
+    static quint64 belegung(size_t hash, qsizetype stelle);
+    bool passt(quint64 slot, size_t hash, const QString& schluessel) const;
+
     QList<Eintrag> m_eintraege;
-    std::vector<Namensfaltung::Faltung> m_faltungen;
     // The places of the entries in the order used within a rank.
-    std::vector<qsizetype> m_geordnet;
-    QHash<QString, qsizetype> m_nachSchluessel;
+    std::vector<quint32> m_geordnet;
+    // In that order: every entry's zusammengezogen form, and its grundform only where the two
+    // differ (elsewhere the zusammengezogen form is the grundform).
+    Formen m_zusammengezogen;
+    Formen m_grundformen;
+    // The entries by key, open addressing; 0 for a free slot.
+    std::vector<quint64> m_nachSchluessel;
 };
 
 } // namespace Namenssuche

@@ -25,19 +25,25 @@ std::vector<Vorschlag> ohneText(const Namensindex& index, const QStringList& zul
         vorschlaege.push_back({*stelle, true, favoritenstellen.contains(*stelle)});
     }
 
-    std::vector<qsizetype> nurFavoriten;
+    struct Favorit {
+        qsizetype stelle;
+        QString grundform;
+    };
+    std::vector<Favorit> nurFavoriten;
     for (const qsizetype stelle : std::as_const(favoritenstellen))
         if (!gezeigt.contains(stelle))
-            nurFavoriten.push_back(stelle);
-    std::sort(nurFavoriten.begin(), nurFavoriten.end(), [&index](qsizetype a, qsizetype b) {
-        if (const int c = index.faltung(a).grundform.compare(index.faltung(b).grundform))
-            return c < 0;
-        if (const int c = index.eintrag(a).angezeigt.compare(index.eintrag(b).angezeigt))
-            return c < 0;
-        return a < b;
-    });
-    for (const qsizetype stelle : nurFavoriten)
-        vorschlaege.push_back({stelle, false, true});
+            nurFavoriten.push_back({stelle, index.faltung(stelle).grundform});
+    std::sort(
+        nurFavoriten.begin(), nurFavoriten.end(), [&index](const Favorit& a, const Favorit& b) {
+            if (const int c = a.grundform.compare(b.grundform))
+                return c < 0;
+            if (const int c =
+                    index.eintrag(a.stelle).angezeigt.compare(index.eintrag(b.stelle).angezeigt))
+                return c < 0;
+            return a.stelle < b.stelle;
+        });
+    for (const Favorit& f : nurFavoriten)
+        vorschlaege.push_back({f.stelle, false, true});
     return vorschlaege;
 }
 
