@@ -1,16 +1,13 @@
 #include "Suche.h"
 
+#include "Muster.h"
+
 #include <QLoggingCategory>
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 Q_LOGGING_CATEGORY(lcSuche, "tafelrat.suche", QtInfoMsg)
 
@@ -92,50 +89,6 @@ void gefaltetAnhaengen(QByteArray& ziel, const QString& text) {
         b[i] = char(gross(z[i]) ? z[i].unicode() + 32 : z[i].unicode());
 }
 
-// A text searched for in the long run of folded names, as UTF-8: positions whose first and last
-// bytes fit are looked for sixteen at a time, and only those compared in full. A UTF-8 text found
-// in UTF-8 always begins where a character begins.
-class Muster {
-public:
-    explicit Muster(QByteArrayView text) : m_text(text) {}
-
-    // Where it next begins from ab on, or -1.
-    qsizetype finden(QByteArrayView in, qsizetype ab) const {
-        const qsizetype n = m_text.size();
-        if (n == 1)
-            return in.indexOf(m_text[0], ab);
-        const char* const z = in.data();
-        const char* const m = m_text.data();
-        const qsizetype letzterAnfang = in.size() - n;
-        qsizetype i = ab;
-#ifdef __SSE2__
-        const __m128i erstes = _mm_set1_epi8(m[0]);
-        const __m128i letztes = _mm_set1_epi8(m[n - 1]);
-        for (; i + 15 <= letzterAnfang; i += 16) {
-            const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
-            const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i + n - 1));
-            // A bit for each position that fits.
-            unsigned passend = unsigned(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi8(vorn, erstes), _mm_cmpeq_epi8(hinten, letztes))));
-            while (passend) {
-                const int bit = std::countr_zero(passend);
-                const qsizetype stelle = i + bit;
-                if (std::equal(m + 1, m + n - 1, z + stelle + 1))
-                    return stelle;
-                passend &= passend - 1;
-            }
-        }
-#endif
-        for (; i <= letzterAnfang; ++i)
-            if (z[i] == m[0] && z[i + n - 1] == m[n - 1] && std::equal(m + 1, m + n - 1, z + i + 1))
-                return i;
-        return -1;
-    }
-
-private:
-    QByteArrayView m_text;
-};
-
 } // namespace
 
 QString gefaltet(const QString& text) {
@@ -208,13 +161,7 @@ Treffer namenssuche(const QString& text, const QStringList& eigene, const Namens
         const qsizetype fund = muster.finden(alle, anfang[size_t(naechster)]);
         if (fund < 0)
             break;
-        // The name the hit begins in: mostly the next one, else found by halving.
-        qsizetype name = naechster;
-        if (fund >= qsizetype(anfang[size_t(name) + 1]))
-            name = qsizetype(std::upper_bound(anfang.begin() + naechster, anfang.end() - 1,
-                                              quint32(fund)) -
-                             anfang.begin()) -
-                   1;
+        const qsizetype name = nameBei(anfang, naechster, anzahl, fund);
         if (name > naechster)
             t.nichtAlleGefunden = true;
         if (fund + gefaltet.size() <= anfang[size_t(name) + 1]) {

@@ -2,6 +2,9 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+#include <vector>
+
 // A text searched for in a long run of UTF-8 names: positions whose first and last bytes fit are
 // looked for sixteen at a time, and only those compared in full. A UTF-8 text found in UTF-8
 // always begins where a character begins.
@@ -17,3 +20,16 @@ public:
 private:
     QByteArrayView m_text;
 };
+
+// The name that a place in a run of names lies in, looked for from the name erster on: mostly that
+// one, else found by halving among the names before ende. anfang holds where each name begins and,
+// after the last, where it ends.
+inline qsizetype nameBei(const std::vector<quint32>& anfang, qsizetype erster, qsizetype ende,
+                         qsizetype stelle) {
+    if (stelle < qsizetype(anfang[size_t(erster) + 1]))
+        return erster;
+    return qsizetype(
+               std::upper_bound(anfang.begin() + erster, anfang.begin() + ende, quint32(stelle)) -
+               anfang.begin()) -
+           1;
+}

@@ -93,13 +93,7 @@ void durchsuchen(const Formen& formen, const Muster& muster, qsizetype erster, q
         const qsizetype fund = muster.finden(alle, anfang[size_t(naechster)]);
         if (fund < 0)
             return;
-        // The name the hit begins in: mostly the next one, else found by halving.
-        qsizetype name = naechster;
-        if (fund >= qsizetype(anfang[size_t(name) + 1]))
-            name = qsizetype(std::upper_bound(anfang.begin() + naechster, anfang.begin() + ende,
-                                              quint32(fund)) -
-                             anfang.begin()) -
-                   1;
+        const qsizetype name = nameBei(anfang, naechster, ende, fund);
         const qsizetype nameEnde = anfang[size_t(name) + 1];
         if (fund + muster.size() <= nameEnde) {
             const quint32 platz = formen.platz.empty() ? quint32(name) : formen.platz[size_t(name)];
